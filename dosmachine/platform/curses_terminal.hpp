@@ -1,0 +1,30 @@
+// The real terminal, through ncursesw.
+#pragma once
+
+#include "dosmachine/platform/terminal.hpp"
+
+#include <memory>
+
+namespace kvz {
+
+/// Leaves standard input and output alone until it is first asked for a key or its height, and gives them
+/// back as it found them. While it exists, the signals that ask a program to stop become `InputEnded`.
+/// A terminal that curses cannot drive is reported with `std::runtime_error`.
+class CursesTerminal : public Terminal {
+public:
+    CursesTerminal();
+    ~CursesTerminal() override;
+
+    Key readKey(const Frame& frame) override;
+    void checkInterrupt() override;
+    int height() override;
+
+private:
+    class Session;
+
+    Session& session();
+
+    std::unique_ptr<Session> session_;
+};
+
+} // namespace kvz

@@ -92,7 +92,7 @@ constexpr std::array<std::pair<const char*, int>, 14> commonKeySequences{{
 }};
 
 std::optional<Key> namedKey(int code) {
-    if (code >= KEY_F(1) && code <= KEY_F(functionKeyCount))
+    if (code >= KEY_F(1) && code <= KEY_F(10))
         return static_cast<Key>(static_cast<int>(Key::F1) + code - KEY_F(1));
     switch (code) {
     case '\n':

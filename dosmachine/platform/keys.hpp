@@ -35,8 +35,6 @@ enum class Key : std::uint16_t {
     Delete = extendedKeys + 83,
 };
 
-constexpr int functionKeyCount = 10;
-
 constexpr Key keyOf(char character) {
     return static_cast<Key>(byteOf(character));
 }

@@ -4,6 +4,8 @@
 
 #include "dosmachine/world/tables.hpp"
 
+#include <array>
+
 namespace kvz {
 
 using ObjectId = Byte;
@@ -216,6 +218,7 @@ enum class Slot : Byte {
 constexpr Byte allSlots = 63;
 
 enum class CounterKind : Byte { General = 1, Object = 2, Room = 3 };
+inline constexpr std::array counterKinds{CounterKind::General, CounterKind::Object, CounterKind::Room};
 
 /// The parser's verdict. States up to 40 are reported with the message of the same number.
 enum class ParserState : Byte {

@@ -59,6 +59,8 @@ enum class OperandType : Byte {
     FirstArrayVia = 160,
 };
 
+constexpr int typesPerRun = 32;
+
 struct Operand {
     OperandType type = OperandType::Literal;
     Byte number = 0;

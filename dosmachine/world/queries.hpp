@@ -9,6 +9,9 @@
 
 namespace kvz {
 
+/// A walk along holders that takes more steps than there are objects has met a cycle.
+constexpr int maxHolderSteps = 256;
+
 // Places
 
 /// The object that holds this one; none for what lies in a room or is with the player.

@@ -2,16 +2,18 @@
 // so none of them can be left, whatever the number.
 #pragma once
 
+#include "dosmachine/platform/counted_text.hpp"
+
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <utility>
 #include <vector>
 
 namespace kvz {
-
-using Byte = std::uint8_t;
 
 /// The number behind an enumerator, or the low byte of a wider value.
 template <typename Number>
@@ -33,6 +35,7 @@ public:
 
     Iterator begin() const { return {first_}; }
     Iterator end() const { return {end_}; }
+    int size() const { return end_ - first_; }
     bool contains(int number) const { return number >= first_ && number < end_; }
 
 private:
@@ -70,6 +73,12 @@ public:
 
     /// The lowest member; 0 for an empty set.
     Byte lowest() const { return *begin(); }
+
+    /// The members from 8 * `index` on as the bits of a byte, the lowest number in bit 0.
+    Byte byte(int index) const { return toByte(words_.at(index / 8) >> (index % 8 * 8)); }
+    void setByte(int index, Byte members) {
+        words_.at(index / 8) ^= std::uint64_t{toByte(byte(index) ^ members)} << (index % 8 * 8);
+    }
 
     Iterator begin() const { return {this, firstFrom(0)}; }
     Iterator end() const { return {this, capacity}; }
@@ -148,6 +157,12 @@ public:
     const Entry& last() const { return (*this)[size()]; }
     int size() const { return static_cast<int>(entries_.size()); }
     NumberRange numbers() const { return {1, size()}; }
+
+    /// The first entries, at most `count`.
+    std::span<Entry> first(int count) { return std::span(entries_).first(std::min(count, size())); }
+    std::span<const Entry> first(int count) const {
+        return std::span(entries_).first(std::min(count, size()));
+    }
 
     auto begin() { return entries_.begin(); }
     auto end() { return entries_.end(); }

@@ -220,6 +220,8 @@ struct World {
     // Counters and messages
     Table<Byte>& counters(CounterKind kind) { return ScoreCounters.at(toByte(kind) - 1); }
     const Table<Byte>& counters(CounterKind kind) const { return ScoreCounters.at(toByte(kind) - 1); }
+    /// The counters that are part of the score and of a snapshot.
+    NumberRange countersInUse(CounterKind kind) const;
     void SetPendingMessage(MessageRef message) { pendingMessage = message; }
     void ClearFootnoteTable() { FootnoteTable = {}; }
 };

@@ -12,7 +12,7 @@ constexpr int minutesPerHour = 60;
 constexpr int hoursPerDay = 24;
 
 ObjectId enclosingObjectOf(const World& world, ObjectId object) {
-    for (int step = 0; step < maxHolderSteps; ++step) {
+    for (int step = 0; step < maxHolderSteps && object != noObject; ++step) {
         if (world.has(object, ObjectFlag::Container) && world.isShut(object))
             return object;
         if (world.objects[object].relation == Relation::Loose || object > speakerObject)

@@ -10,12 +10,12 @@
 
 namespace kvz {
 
-constexpr std::array allCases{Case::Nominative, Case::Accusative, Case::Dative};
-constexpr std::array allGenders{Gender::Plural, Gender::Masculine, Gender::Feminine, Gender::Neuter};
+inline constexpr std::array allCases{Case::Nominative, Case::Accusative, Case::Dative};
+inline constexpr std::array allGenders{Gender::Plural, Gender::Masculine, Gender::Feminine, Gender::Neuter};
 
 /// The adjective endings after an indefinite article or "kein", after a definite article, and without one.
 enum class EndingTable : Byte { Mixed = 0, Weak = 1, Strong = 2 };
-constexpr std::array allEndingTables{EndingTable::Mixed, EndingTable::Weak, EndingTable::Strong};
+inline constexpr std::array allEndingTables{EndingTable::Mixed, EndingTable::Weak, EndingTable::Strong};
 
 /// All that decides the endings in a noun phrase.
 struct GrammarContext {

@@ -86,8 +86,8 @@ private:
     Measure measure() const;
     Break findBreak(Measure room) const;
     void startLine(std::string_view text = {});
-    void writeRow(std::string_view line);
-    std::string FlushLineBuffer(std::string_view line);
+    void FlushLineBuffer(std::string_view line);
+    std::string show(std::string_view line);
 
     const World& world_;
     TextScreen& cells_;

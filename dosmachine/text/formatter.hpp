@@ -41,9 +41,11 @@ private:
     void print(std::string_view text, Initial initial);
 
     // layout_codes.cpp
+    void pageBreak();
     void softHyphen(std::string_view following);
     void tab(int width);
     void columnAndIndent(CodeReader& reader);
+    void padTo(int column);
 
     // grammar_codes.cpp
     void nounPhrase(CodeReader& reader, NounPhrase form, Initial initial);

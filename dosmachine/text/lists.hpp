@@ -40,6 +40,7 @@ public:
 
 private:
     void enumerate(const ByteSet& objects, Case grammaticalCase, bool mergeGroups);
+    void appendPending(std::string_view separator);
     void addObject(char codeLetter, ObjectId object);
     Gender addGroup(const ByteSet& members, Case grammaticalCase);
     ByteSet unlistedOfGroup(const ByteSet& objects, ObjectId first) const;

@@ -63,9 +63,13 @@ struct RoomRecord {
     MessageRef description; ///< number 0 asks the parent room; group 0 names a subroutine
 };
 
+/// What a pattern adds to its particle to ask for a reflexive pronoun, or for none. A pattern that adds
+/// nothing is neutral: it counts only where no other kind matches.
+enum class Reflexive : Byte { Neutral = 0, None = 64, Dich = 128, Dir = 192 };
+
 struct VerbPatternCell {
     Byte verbWord = 0;
-    Byte particle = 0; ///< a preposition, plus 64, 128 or 192 in a reflexive pattern
+    Byte particle = 0; ///< a preposition plus a `Reflexive`
 };
 
 /// What a verb expects as its object 1, 2 or 3.

@@ -1,0 +1,48 @@
+// kvz plays a .krb game file in the terminal.
+#include "dosmachine/loader/reader.hpp"
+#include "dosmachine/platform/curses_terminal.hpp"
+#include "dosmachine/startup/command_loop.hpp"
+#include "dosmachine/startup/options.hpp"
+#include "dosmachine/startup/start_up.hpp"
+
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <new>
+#include <string>
+
+namespace {
+
+struct Ending {
+    int exitCode = EXIT_SUCCESS;
+    std::string lastScreen; ///< of a fatal end
+};
+
+/// When this returns, the terminal is restored and the transcript closed.
+Ending play(const kvz::Options& options) {
+    const std::string gameFile = kvz::readGameFile(options.GameFileName);
+    kvz::CursesTerminal terminal;
+    kvz::Machine machine(gameFile, options, terminal);
+    const int exitCode = kvz::RunGame(machine);
+    return {exitCode, exitCode == EXIT_SUCCESS ? "" : machine.cells.visibleText()};
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    std::cout << "K.V.Z. - Kavazett\n\n" << std::flush;
+    try {
+        if (argc <= 1) {
+            std::cout << kvz::usage() << '\n';
+            return EXIT_SUCCESS;
+        }
+        const Ending ending = play(kvz::ParseCommandLine({argv + 1, argv + argc}));
+        std::cout << ending.lastScreen;
+        return ending.exitCode;
+    } catch (const std::bad_alloc&) {
+        std::cout << kvz::outOfMemoryReport << '\n';
+    } catch (const std::exception& error) {
+        std::cout << error.what() << '\n';
+    }
+    return EXIT_FAILURE;
+}

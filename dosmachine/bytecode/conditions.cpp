@@ -75,7 +75,8 @@ bool holdsTrue(ConditionCode condition, BlockReader& code, const World& world, R
 
 bool EvalCondition(BlockReader& code, const World& world, RandomNumbers& random) {
     const Byte condition = code.FetchCodeByte();
-    return holdsTrue(ConditionCode{toByte(condition % negated)}, code, world, random) != (condition >= negated);
+    return holdsTrue(ConditionCode{toByte(condition % negated)}, code, world, random) !=
+           (condition >= negated);
 }
 
 } // namespace

@@ -58,7 +58,8 @@ void ApplyColourOption(Display& display, ColourScheme scheme) {
     case ColourScheme::Black: return use(0x07, 0x0F, 0x17, 0x70);
     case ColourScheme::Monochrome: return use(0x70, 0x7F, 0x0F, 0x07);
     case ColourScheme::OfTheGame:
-        display.HighlightColour = (display.NormalColour & background) | (display.HighlightColour & ~background);
+        display.HighlightColour =
+            (display.NormalColour & background) | (display.HighlightColour & ~background);
     }
 }
 

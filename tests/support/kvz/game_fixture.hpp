@@ -46,9 +46,10 @@ protected:
     GameBuilder game; ///< has a room 1, "Halle", to begin with
     Options options;
     ScriptedTerminal terminal;
-    ScratchFolder folder;          ///< the working folder
-    std::vector<std::string> rows; ///< the last text as it stood on the screen, from its first row to its last
-    std::optional<int> exitCode;   ///< set when the game has ended the program
+    ScratchFolder folder; ///< the working folder
+    std::vector<std::string>
+        rows;                    ///< the last text as it stood on the screen, from its first row to its last
+    std::optional<int> exitCode; ///< set when the game has ended the program
 
 private:
     void takeRows(int lastRow);

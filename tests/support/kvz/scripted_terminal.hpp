@@ -19,6 +19,8 @@ public:
     }
 
     void press(Key key, int times = 1) { keys_.insert(keys_.end(), times, key); }
+    /// Presses a key ahead of those that wait.
+    void pressFirst(Key key) { keys_.push_front(key); }
     bool hasKeys() const { return !keys_.empty(); }
 
     /// Throws `InputEnded` when no key is left.

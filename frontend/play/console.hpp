@@ -9,7 +9,7 @@
 
 namespace orvel {
 
-class Inspection;
+struct Inspection;
 
 enum class TextStyle { Plain, Bold, Italic, Underline, StrikeOut };
 enum class MessageKind { Information, Warning, Error };
@@ -74,7 +74,7 @@ public:
     virtual bool confirmOverwrite(const std::filesystem::path& file) = 0;
     virtual std::optional<std::filesystem::path> chooseFileToRestore() = 0;
     /// Lets the author look into the waiting story. False when cancelled, which ends the story.
-    virtual bool inspect(Inspection& inspection) = 0;
+    virtual bool inspect(const Inspection& inspection) = 0;
 };
 
 } // namespace orvel

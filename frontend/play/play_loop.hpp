@@ -6,9 +6,14 @@
 #pragma once
 
 #include "frontend/play/console.hpp"
+#include "frontend/play/game.hpp"
+#include "frontend/play/input_line.hpp"
 #include "frontend/play/keystroke.hpp"
+#include "frontend/play/screen.hpp"
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -27,7 +32,7 @@ struct EnabledCommands {
 class PlayLoop {
 public:
     /// Calls nothing of the console yet.
-    explicit PlayLoop(Console& console);
+    explicit PlayLoop(Console& console) : console_(console), screen_(console) {}
 
     /// Every key goes here. Keys typed ahead of a wait or a prompt are kept for it.
     void press(Keystroke key);
@@ -53,17 +58,75 @@ public:
     /// New display settings are in place: the status line may have another width.
     void displayChanged();
 
-    bool storyRuns() const;
+    bool storyRuns() const { return game_ != nullptr; }
     /// The story that runs or ran last; empty before the first.
-    const std::filesystem::path& storyFile() const;
+    const std::filesystem::path& storyFile() const { return FStoryFile; }
     /// The running story's file name, or "Orvel"; UTF-8, as file names are.
     std::string title() const;
     EnabledCommands enabledCommands() const;
-    Wait waitingFor() const;
+    Wait waitingFor() const { return screen_.keyboard().waitingFor(); }
     /// The number of items in the topic menu that waits.
-    int menuSize() const;
+    int menuSize() const { return game_ ? game_->menuSize() : 0; }
     /// Whether an error report has been shown since the program started.
-    bool errorShown() const;
+    bool errorShown() const { return screen_.errorShown(); }
+
+private:
+    using Task = std::function<void()>;
+    enum class LineSource { Player, Script };
+
+    // events.cpp
+    void perform(const Task& task);
+    void unwindThen(Task task);
+    void attempt(const Task& task);
+    Task nextTask();
+    void handleKey(Keystroke key);
+    void write(std::string_view markup);
+    void prompt();
+
+    // sentences.cpp
+    void enterLine();
+    void runScript(const std::filesystem::path& file);
+    void runLine(const std::string& line, LineSource source);
+    void runSentences(const std::string& commands, const std::string& line, LineSource source);
+    /// False for a story command, behind which the prompt is still to be written.
+    bool runSentence(const std::string& sentence, const std::string& line);
+    void showPronoun();
+    void askToEnd();
+    void undo();
+    char waitForAnswer(std::string_view answers);
+
+    // story_life.cpp
+    void start(const std::filesystem::path& file);
+    void setGame(std::unique_ptr<Game> game);
+    void openPlay();
+    void StopStory() { setGame(nullptr); }
+    bool hasHalted() const { return game_ && game_->IsHalted(); }
+    void stopIfHalted();
+    void afterDeath();
+
+    // saving.cpp
+    bool save();
+    void restore();
+    std::unique_ptr<Game> askForSavedGame();
+    void resume(std::unique_ptr<Game> game);
+
+    Console& console_;
+    Screen screen_;
+    InputLine input_;
+    std::filesystem::path FStoryFile;
+    std::unique_ptr<Game> game_;
+    /// The game has come through its `main` and takes commands.
+    bool playing_ = false;
+
+    /// An operation is under way: what arrives now comes from inside it.
+    bool busy_ = false;
+    bool closed_ = false;
+    /// What is to happen once the running story code has been left.
+    Task afterUnwinding_;
+    /// A restored game that waits for that.
+    std::unique_ptr<Game> restored_;
+    /// A script that waits for the prompt.
+    std::filesystem::path FScriptFile;
 };
 
 } // namespace orvel

@@ -1,0 +1,61 @@
+#include "frontend/play/save_file.hpp"
+
+#include <system_error>
+
+namespace orvel {
+namespace {
+
+constexpr std::string_view extension = ".memo";
+
+/// What a source and its compiled story have in common, wherever they lie.
+std::string storyNameOf(const Path& file) {
+    return lowerCaseName(withExtension(file.filename(), "").string());
+}
+
+std::variant<std::unique_ptr<Game>, Refusal> readGame(Screen& screen, ByteReader file, const Game* running) {
+    const Path savedStory = file.readScrambled();
+    if (running != nullptr && storyNameOf(savedStory) != storyNameOf(running->file()))
+        return Refusal::OtherStory;
+    const std::int32_t topLevelCount = file.readInt();
+    if (running != nullptr && running->story().topLevelCount() != topLevelCount)
+        return Refusal::DiffersFromRunningStory;
+
+    std::unique_ptr<Game> game = Game::load(screen, running != nullptr ? running->file() : savedStory);
+    if (!game)
+        return Refusal::StoryDoesNotLoad;
+    if (game->story().topLevelCount() != topLevelCount)
+        return Refusal::DiffersFromStoryFile;
+    game->story().loadState(file);
+    return game;
+}
+
+} // namespace
+
+Path saveFileFor(const Path& chosen) {
+    return withDefaultExtension(chosen.parent_path() / lowerCaseName(chosen.filename().string()), extension);
+}
+
+bool writeSavedGame(const Game& game, const Path& file) {
+    // With its whole path the story is found again from any working folder.
+    std::error_code error;
+    const Path storyFile = std::filesystem::absolute(game.file(), error);
+
+    ByteWriter writer;
+    writer.writeScrambled((error ? game.file() : storyFile).string());
+    writer.writeInt(game.story().topLevelCount());
+    return game.story().saveState(writer) && replaceFile(file, writer.bytes());
+}
+
+std::variant<std::unique_ptr<Game>, Refusal> readSavedGame(Screen& screen, const Path& chosen,
+                                                           const Game* running) {
+    const std::optional<std::string> bytes = readFile(withDefaultExtension(chosen, extension));
+    if (!bytes)
+        return Refusal::Unreadable;
+    try {
+        return readGame(screen, ByteReader(*bytes), running);
+    } catch (const std::exception&) {
+        return Refusal::Damaged;
+    }
+}
+
+} // namespace orvel

@@ -164,9 +164,9 @@ RoomDraft& RoomDraft::after(const Code& code) {
     return *this;
 }
 
-VerbDraft& VerbDraft::words(const Words& verbWords, Preposition particle, Byte reflexive) {
+VerbDraft& VerbDraft::words(const Words& verbWords, Preposition particle, Reflexive reflexive) {
     for (const std::string& word : verbWords)
-        patterns.push_back({word, toByte(toByte(particle) + reflexive)});
+        patterns.push_back({word, toByte(toByte(particle) + toByte(reflexive))});
     return *this;
 }
 

@@ -91,8 +91,7 @@ struct VerbDraft {
     Code ownCode;
     bool isMeta = false;
 
-    /// `reflexive` is 0, 64 (never), 128 (with "dich") or 192 (with "dir").
-    VerbDraft& words(const Words& verbWords, Preposition particle = Preposition::None, Byte reflexive = 0);
+    VerbDraft& words(const Words& verbWords, Preposition particle = Preposition::None, Reflexive reflexive = Reflexive::Neutral);
     /// Adds the next of the three arguments, as one that must or that may be given.
     VerbDraft& needs(Slot kind, Byte scope = 0, ObjectFlag flag = ObjectFlag::None);
     VerbDraft& allows(Slot kind, Byte scope = 0, ObjectFlag flag = ObjectFlag::None);

@@ -31,6 +31,7 @@ public:
     /// Loads a source or a compiled story. Returns nothing after reporting the first error to the host,
     /// which must outlive the story.
     static std::unique_ptr<Story> load(Host& host, const Path& file);
+    explicit Story(std::unique_ptr<Runtime> runtime);
     ~Story();
 
     /// Runs every object's `init`, then `main`. A game that is restored instead is never started.
@@ -80,8 +81,6 @@ public:
     void loadState(ByteReader& file);
 
 private:
-    explicit Story(std::unique_ptr<Runtime> runtime);
-
     std::unique_ptr<Runtime> runtime_;
 };
 

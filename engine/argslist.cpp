@@ -1,0 +1,47 @@
+#include "engine/argslist.hpp"
+
+#include "engine/strlib/charset.hpp"
+#include "engine/tokenizer.hpp"
+
+#include <array>
+
+namespace orvel {
+namespace {
+
+struct ParameterType {
+    std::string_view word;
+    ValueType type;
+};
+
+constexpr std::array ParameterTypeTable{
+    ParameterType{"int", ValueType::Integer},
+    ParameterType{"string", ValueType::String},
+    ParameterType{"object", ValueType::Object},
+};
+
+} // namespace
+
+targslist::targslist(std::string_view text, ProgramLine line, SymbolTable& symbols) {
+    for (const std::string& piece : ttokenizer(text, ",", "\"")) {
+        for (const auto& [word, type] : ParameterTypeTable) {
+            if (piece.starts_with(word) && piece.size() > word.size())
+                parameters_.push_back({symbols.intern(variableNameOf(tail(piece, word.size()))), type});
+        }
+        if (parameters_.empty())
+            break;
+    }
+    if (parameters_.empty() && !text.empty())
+        throw LoadError(line, "ungülte Argumentenliste"_de);
+}
+
+std::optional<std::string> targslist::bind(std::span<const Value> arguments, tvarlist& variables) const {
+    for (std::size_t i = 0; i < parameters_.size(); ++i) {
+        Value value = i < arguments.size() ? arguments[i] : defaultValueOfType(ValueType::String);
+        value.setType(parameters_[i].type);
+        if (auto error = variables.declare(parameters_[i].name, std::move(value)))
+            return error;
+    }
+    return std::nullopt;
+}
+
+} // namespace orvel

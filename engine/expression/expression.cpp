@@ -1,0 +1,97 @@
+#include "engine/expression/expression.hpp"
+
+#include "engine/expression/evaluation.hpp"
+#include "engine/strlib/charset.hpp"
+
+namespace orvel {
+namespace {
+
+std::string invalidOperation() {
+    return "ungültige Operation"_de;
+}
+
+/// A noun slot names the variables of a function and of its object, never a global one.
+bool isVisibleToLiterals(Symbol variable, const tnode& context) {
+    for (const tnode* node = &context; node->parent(); node = node->parent()) {
+        if (node->variables.exists(variable))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Value texpression::evaluate(ProgramLine line, tnode& context, const Formula& formula) {
+    return Evaluation(runtime_, failed_, line, context).run(formula);
+}
+
+Value Evaluation::run(const Formula& formula) {
+    try {
+        bool mayBeTarget = formula.assigns();
+        for (const Token& token : formula.tokens(tree_.symbols)) {
+            if (failed_)
+                break;
+            act(token, std::exchange(mayBeTarget, false));
+        }
+    } catch (const StoryFault&) {
+        fail(invalidOperation());
+    } catch (const Abort&) {
+        failed_ = true;
+    }
+
+    if (failed_)
+        return {};
+    if (depth() > 0)
+        return std::move(stack_.values.back());
+    const Value* assigned = required(target_.node).variables.getValue(target_.variable, target_.index);
+    return assigned ? *assigned : Value();
+}
+
+void Evaluation::act(const Token& token, bool mayBeTarget) {
+    if (token.kind == Token::Kind::Name) {
+        lastVariable_ = {};
+        if (token.path.empty())
+            pushName(token, mayBeTarget);
+        else
+            pushDottedName(token);
+        return;
+    }
+
+    switch (token.kind) {
+    case Token::Kind::Constant: push(token.constant); break;
+    case Token::Kind::PlaceholderLiteral: push(expandLiteral(token)); break;
+    case Token::Kind::Operator: apply(token.op); break;
+    case Token::Kind::Malformed: throw StoryFault();
+    case Token::Kind::Name:
+    case Token::Kind::Ignored: break;
+    }
+    lastVariable_ = {};
+}
+
+Value Evaluation::expandLiteral(const Token& token) {
+    texpression nounSlots(runtime_);
+    std::string text;
+    for (const LiteralPiece& piece : token.pieces) {
+        if (piece.variable && isVisibleToLiterals(piece.variable, *context_))
+            text += nounSlots.evaluate(line_, *context_, piece.word).text();
+        else
+            text += piece.text;
+        if (text.size() > maxTextSize)
+            throw StoryFault();
+    }
+    if (tree_.actorNode)
+        text = replaceAll(text, tree_.names.actor.text(), tree_.actorNode->name());
+    return {ValueType::String, std::move(text)};
+}
+
+void Evaluation::fail(std::string_view message) {
+    failed_ = true;
+    runtime_.ReportError(line_, message);
+}
+
+void Evaluation::overflow() {
+    fail(invalidOperation());
+    throw NestingOverflow();
+}
+
+} // namespace orvel

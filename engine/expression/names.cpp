@@ -1,0 +1,147 @@
+// What a name in an expression stands for: a variable, else a function or object, else a built-in function.
+#include "engine/expression/evaluation.hpp"
+
+#include "engine/interpreter/interpreter.hpp"
+#include "engine/strlib/charset.hpp"
+
+namespace orvel {
+
+void Evaluation::pushName(const Token& token, bool mayBeTarget) {
+    const std::int32_t index = indexOf(token.name);
+    if (failed_)
+        return;
+
+    if (!pushVariable(token.name, index)) {
+        pushOtherName(token, index, *context_, context_->findUp(token.name.symbol));
+    } else if (mayBeTarget) {
+        target_ = lastVariable_;
+        // In `lampe.x = y` the right-hand side belongs to the function that the statement stands in.
+        if (context_->caller)
+            context_ = context_->caller;
+    }
+}
+
+void Evaluation::pushDottedName(const Token& token) {
+    const std::int32_t index = indexOf(token.name);
+    std::optional<SuperLookup> superLookup;
+    tnode* node = context_;
+    for (const Name& part : token.path) {
+        if (part.symbol == tree_.names.super && !part.index) {
+            superLookup.emplace(*node);
+            node = &required(node->parent());
+        } else {
+            node = followPart(*node, part);
+        }
+        if (!node)
+            return fail("unbekannter Bezeichner " + token.text);
+    }
+    if (!failed_ && !pushVariableOf(*node, token.name, index))
+        pushOtherName(token, index, *node, node->findChild(token.name.symbol));
+}
+
+tnode* Evaluation::followPart(tnode& node, const Name& part) {
+    if (!part.index) {
+        if (part.symbol == tree_.names.actor)
+            return &required(tree_.actorNode);
+        if (part.symbol == tree_.names.player)
+            return &required(tree_.playerNode);
+        if (tnode* object = tree_.root().findChild(part.symbol))
+            return object;
+    }
+
+    const std::int32_t index = indexOf(part);
+    const Value* value = nullptr;
+    for (const tnode* holder = &node; holder && !value; holder = holder->parent())
+        value = readVariable(*holder, part, index);
+    if (!value && node.caller)
+        value = readVariable(*node.caller, part, index);
+    return value ? tree_.findObject(*value) : nullptr;
+}
+
+std::int32_t Evaluation::indexOf(const Name& name) {
+    if (!name.index)
+        return 0;
+    const ScopedValue deeper(runtime_.indexDepth, runtime_.indexDepth + 1);
+    if (runtime_.indexDepth > maxNesting)
+        overflow();
+    return Evaluation(runtime_, failed_, line_, *context_).run(*name.index).toInt();
+}
+
+bool Evaluation::pushVariable(const Name& name, std::int32_t index) {
+    const auto pushFromAncestry = [&](tnode* node, const tnode* end) {
+        for (; node && node != end; node = node->parent()) {
+            if (pushVariableOf(*node, name, index))
+                return true;
+        }
+        return false;
+    };
+    const tnode* owner = context_->parent();
+    return pushFromAncestry(context_, nullptr) ||
+           (owner && pushFromAncestry(owner->superclass, &tree_.root())) ||
+           pushFromAncestry(context_->caller, &tree_.root());
+}
+
+bool Evaluation::pushVariableOf(tnode& node, const Name& name, std::int32_t index) {
+    const Value* value = readVariable(node, name, index);
+    if (!value)
+        return false;
+    // Only an array's first element bears its name.
+    push(*value, index == 0 ? name.variable : Symbol::empty());
+    lastVariable_ = {&node, name.variable, index};
+    return true;
+}
+
+const Value* Evaluation::readVariable(const tnode& node, const Name& name, std::int32_t index) {
+    const tvarlist::Variable* variable = node.variables.find(name.variable);
+    if (!variable)
+        return nullptr;
+    const Value* value = node.variables.getValue(*variable, index);
+    if (!value)
+        runtime_.ReportError(line_, "ungültiger Index"_de);
+    return value;
+}
+
+void Evaluation::pushOtherName(const Token& token, std::int32_t index, tnode& node, tnode* child) {
+    const Symbol name = token.name.symbol;
+    if (token.name.index) {
+        const std::string element = name.text() + '[' + std::to_string(index) + ']';
+        if (!token.mayBeAttribute)
+            return fail("unbekannter Bezeichner " + element);
+        return push({ValueType::Attribute, element});
+    }
+
+    if (child)
+        return child->isFunction() ? callStoryFunction(*child) : push(child->asValue());
+    if (const tafunction* builtin = findBuiltin(runtime_.builtinNames, name))
+        return callBuiltin(*builtin, node);
+    if (name == Symbol::null() || name == tree_.names.super)
+        return push(Value::noObject());
+    if (token.mayBeAttribute)
+        return push({ValueType::Attribute, name});
+    fail("unbekannter Bezeichner " + name.text());
+}
+
+void Evaluation::callStoryFunction(tnode& function) {
+    if (runtime_.callDepth >= maxNesting)
+        overflow();
+    // The call may aim statements of its own at the object that this expression is aimed at.
+    const ScopedValue keptCaller(context_->caller, context_->caller);
+
+    const std::size_t arity = function.code->arguments.count();
+    Value result = tinterpreter(runtime_).callFromExpression(line_, function, top(arity));
+    result.setType(function.code->resultType);
+    replaceTop(arity, std::move(result));
+}
+
+void Evaluation::callBuiltin(const tafunction& builtin, tnode& node) {
+    const std::span<const Value> arguments = top(builtin.arity);
+    BuiltinCall call{runtime_, node, arguments, arguments.empty() ? Symbol() : stack_.names.back(),
+                     line_,    {}};
+    Value result = builtin.implementation(call);
+    if (!call.error.empty())
+        return fail(call.error);
+    result.setType(builtin.resultType);
+    replaceTop(builtin.arity, std::move(result));
+}
+
+} // namespace orvel

@@ -1,0 +1,73 @@
+// A postfix expression. It is cut into tokens when it first runs, and never again.
+#pragma once
+
+#include "engine/operators.hpp"
+#include "engine/value.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvel {
+
+struct Token;
+
+class Formula {
+public:
+    explicit Formula(std::string postfix = {});
+    Formula(Formula&&) noexcept;
+    Formula& operator=(Formula&&) noexcept;
+    ~Formula();
+
+    const std::string& text() const { return text_; }
+    bool isEmpty() const { return text_.empty(); }
+    /// Whether its last operator assigns, which makes a variable at its start the target.
+    bool assigns() const { return !text_.empty() && isAssignment(static_cast<Operator>(text_.back())); }
+
+    const std::vector<Token>& tokens(SymbolTable& symbols) const {
+        if (!isCut_)
+            cut(symbols);
+        return tokens_;
+    }
+
+private:
+    void cut(SymbolTable& symbols) const;
+
+    std::string text_;
+    mutable std::vector<Token> tokens_;
+    mutable bool isCut_ = false;
+};
+
+/// A name in an expression, with the array index behind it if it has one.
+struct Name {
+    Symbol symbol;
+    /// What a variable of this name is called.
+    Symbol variable;
+    std::unique_ptr<Formula> index;
+};
+
+/// A stretch of a string literal. The word in a placeholder's noun slot is a piece of its own.
+struct LiteralPiece {
+    std::string text;
+    /// For a noun slot: the variable that it may name, and the word as an expression.
+    Symbol variable;
+    Formula word;
+};
+
+struct Token {
+    enum class Kind { Constant, PlaceholderLiteral, Name, Operator, Ignored, Malformed };
+
+    Kind kind = Kind::Ignored;
+    Operator op = Operator::Then;
+    /// Whether a name that is found nowhere is an attribute for a `has` that follows.
+    bool mayBeAttribute = false;
+    Value constant;
+    Name name;
+    /// The parts in front of the last "." of a dotted name.
+    std::vector<Name> path;
+    std::vector<LiteralPiece> pieces;
+    /// As written, for error reports.
+    std::string text;
+};
+
+} // namespace orvel

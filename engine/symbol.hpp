@@ -1,0 +1,107 @@
+// Names and fixed texts of a story, each stored once, so that comparing two of them compares two pointers.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace orvel {
+
+class Symbol {
+public:
+    /// No symbol at all: it equals none that a table hands out, and has no text.
+    Symbol() = default;
+
+    // Two texts that every table has.
+    static Symbol empty() { return Symbol(&emptyText); }
+    static Symbol null() { return Symbol(&nullText); }
+
+    explicit operator bool() const { return text_ != nullptr; }
+    const std::string& text() const { return *text_; }
+    bool operator==(const Symbol&) const = default;
+
+    struct Hash {
+        std::size_t operator()(Symbol symbol) const noexcept {
+            return std::hash<const void*>()(symbol.text_);
+        }
+    };
+
+private:
+    friend class SymbolTable;
+    explicit Symbol(const std::string* text) : text_(text) {}
+
+    static inline const std::string emptyText;
+    static inline const std::string nullText = "NULL";
+
+    const std::string* text_ = nullptr;
+};
+
+class SymbolTable {
+public:
+    SymbolTable();
+
+    Symbol intern(std::string_view text);
+    /// No symbol when the text was never interned; then nothing in the story bears that name.
+    Symbol find(std::string_view text) const;
+
+private:
+    std::deque<std::string> texts_;
+    std::unordered_map<std::string_view, Symbol> symbols_;
+};
+
+/// Tells where a name stands in a list. Most lists are short and are searched; a long one gets a hash table.
+class SymbolIndex {
+public:
+    static constexpr std::size_t none = -1;
+
+    SymbolIndex() = default;
+    SymbolIndex(const SymbolIndex& other) { *this = other; }
+    SymbolIndex(SymbolIndex&&) = default;
+    SymbolIndex& operator=(const SymbolIndex& other);
+    SymbolIndex& operator=(SymbolIndex&&) = default;
+
+    void append(Symbol name) {
+        names_.push_back(name);
+        if (names_.size() > longestSearched)
+            hashNewest();
+    }
+
+    void clear() {
+        names_.clear();
+        positions_.reset();
+    }
+
+    /// The position of the last entry of that name, or `none`.
+    std::size_t find(Symbol name) const {
+        if (!positions_)
+            return findBefore(name, names_.size());
+        const auto found = positions_->find(name);
+        return found == positions_->end() ? none : found->second;
+    }
+
+    /// The same among the entries in front of a position.
+    std::size_t findBefore(Symbol name, std::size_t position) const {
+        while (position-- > 0) {
+            if (names_[position] == name)
+                return position;
+        }
+        return none;
+    }
+
+    const std::vector<Symbol>& names() const { return names_; }
+
+private:
+    using Positions = std::unordered_map<Symbol, std::size_t, Symbol::Hash>;
+    static constexpr std::size_t longestSearched = 32;
+
+    void hashNewest();
+
+    std::vector<Symbol> names_;
+    std::unique_ptr<Positions> positions_;
+};
+
+} // namespace orvel

@@ -1,0 +1,106 @@
+#include "engine/varlist.hpp"
+
+namespace orvel {
+namespace {
+
+std::string redefinitionOf(Symbol name) {
+    return "Variable " + name.text() + " wird redefiniert";
+}
+
+} // namespace
+
+std::optional<std::string> tvarlist::declare(const Declaration& declaration) {
+    if (exists(declaration.name))
+        return redefinitionOf(declaration.name);
+
+    if (declaration.size > 0) {
+        appendVariable(declaration.name, declaration.type, declaration.size);
+        auto& elements = contents_.elements;
+        if (declaration.initialValues.empty())
+            elements.insert(elements.end(), declaration.size, {defaultValueOfType(declaration.type)});
+        for (const Value& value : declaration.initialValues)
+            elements.push_back({value});
+    }
+    if (declaration.error.empty())
+        return std::nullopt;
+    return declaration.error;
+}
+
+std::optional<std::string> tvarlist::declare(Symbol name, Value value) {
+    if (exists(name))
+        return redefinitionOf(name);
+    appendVariable(name, value.type(), 1);
+    contents_.elements.push_back({std::move(value)});
+    return std::nullopt;
+}
+
+void tvarlist::appendVariable(Symbol name, ValueType type, std::size_t size) {
+    keepContentsForUndo();
+    contents_.index.append(name);
+    contents_.layout.push_back({name, type, static_cast<std::uint32_t>(contents_.elements.size()),
+                                static_cast<std::uint32_t>(size)});
+}
+
+void tvarlist::deleteVariable(Symbol name) {
+    keepContentsForUndo();
+    const Contents earlier = std::exchange(contents_, {});
+    for (const Variable& variable : earlier.layout) {
+        if (variable.name == name)
+            continue;
+        appendVariable(variable.name, variable.type, variable.size);
+        const auto first = earlier.elements.begin() + variable.first;
+        contents_.elements.insert(contents_.elements.end(), first, first + variable.size);
+    }
+}
+
+void tvarlist::copyTo(tvarlist& destination) const {
+    destination.keepContentsForUndo();
+    destination.contents_ = contents_;
+}
+
+void tvarlist::clear() {
+    keepContentsForUndo();
+    contents_.index.clear();
+    contents_.layout.clear();
+    contents_.elements.clear();
+}
+
+bool tvarlist::assign(Symbol name, std::int32_t index, Value value) {
+    const Variable* variable = find(name);
+    if (!variable || !holds(*variable, index))
+        return false;
+    const std::size_t position = variable->first + index;
+    keepElementForUndo(position);
+    value.setType(variable->type);
+    contents_.elements[position].value = std::move(value);
+    return true;
+}
+
+void tvarlist::writeValues(ByteWriter& file) const {
+    for (const tvar& element : contents_.elements)
+        file.writeScrambled(element.value.text());
+}
+
+void tvarlist::readValues(ByteReader& file) {
+    keepContentsForUndo();
+    for (tvar& element : contents_.elements)
+        element.value = Value(element.value.type(), file.readScrambled());
+}
+
+void tvarlist::keepContentsForUndo() {
+    if (undoStack_ && undoStack_->lacks(contentsStamp_))
+        undoStack_->record(contentsStamp_,
+                           [this, earlier = contents_]() mutable { contents_ = std::move(earlier); });
+}
+
+void tvarlist::keepElementForUndo(std::size_t position) {
+    // Once the level has the whole list, positions may shift and single elements need no keeping.
+    tvar& element = contents_.elements[position];
+    if (undoStack_ && undoStack_->lacks(contentsStamp_) && undoStack_->lacks(element.stamp)) {
+        undoStack_->record(element.stamp, [this, position, earlier = element.value] {
+            contents_.elements[position].value = earlier;
+        });
+    }
+}
+
+} // namespace orvel

@@ -91,7 +91,8 @@ struct VerbDraft {
     Code ownCode;
     bool isMeta = false;
 
-    VerbDraft& words(const Words& verbWords, Preposition particle = Preposition::None, Reflexive reflexive = Reflexive::Neutral);
+    VerbDraft& words(const Words& verbWords, Preposition particle = Preposition::None,
+                     Reflexive reflexive = Reflexive::Neutral);
     /// Adds the next of the three arguments, as one that must or that may be given.
     VerbDraft& needs(Slot kind, Byte scope = 0, ObjectFlag flag = ObjectFlag::None);
     VerbDraft& allows(Slot kind, Byte scope = 0, ObjectFlag flag = ObjectFlag::None);

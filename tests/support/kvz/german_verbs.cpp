@@ -1,7 +1,6 @@
 // A verb word that ends in "e" also stands for its short, plural and polite forms.
 #include "tests/support/kvz/german_base.hpp"
 
-
 namespace kvz {
 
 namespace {
@@ -72,13 +71,22 @@ void addSensing(GameBuilder& game) {
         .words({"lage", "l"})
         .words(look, prep::um, Reflexive::Dich);
     game.verb(Verb::Inventory, "dein Gepäck durchsehen").words({"inventar", "i"});
-    game.verb(Verb::LookIn, "schauen").words(look).needs(Slot::PrepAccusative, scope::present).prepositions({In});
+    game.verb(Verb::LookIn, "schauen")
+        .words(look)
+        .needs(Slot::PrepAccusative, scope::present)
+        .prepositions({In});
     game.verb(search, "durchsuchen")
         .words({"durchsuche"})
         .needs(Slot::Accusative)
         .code(Code().perform(Verb::LookIn, {ObjectVariable::Object1}));
-    game.verb(Verb::LookOn, "schauen").words(look).needs(Slot::PrepAccusative, scope::present).prepositions({Auf});
-    game.verb(Verb::LookUnder, "schauen").words(look).needs(Slot::PrepAccusative).prepositions({Unter, Hinter});
+    game.verb(Verb::LookOn, "schauen")
+        .words(look)
+        .needs(Slot::PrepAccusative, scope::present)
+        .prepositions({Auf});
+    game.verb(Verb::LookUnder, "schauen")
+        .words(look)
+        .needs(Slot::PrepAccusative)
+        .prepositions({Unter, Hinter});
     game.verb(Verb::Wait, "warten").words({"warte", "z"});
 
     game.verb(Verb::Talk, "reden")
@@ -97,7 +105,10 @@ void addSensing(GameBuilder& game) {
 
 void addStates(GameBuilder& game) {
     game.verb(Verb::Open, "öffnen").words({"öffne"}).words({"mache"}, Auf).needs(Slot::Accusative);
-    game.verb(Verb::Close, "schließen").words({"schliesse"}).words({"mache"}, prep::zu).needs(Slot::Accusative);
+    game.verb(Verb::Close, "schließen")
+        .words({"schliesse"})
+        .words({"mache"}, prep::zu)
+        .needs(Slot::Accusative);
     game.verb(Verb::Unlock, "aufschließen").words({"schliesse", "sperre"}, Auf);
     game.verb(Verb::Lock, "abschließen")
         .words({"verschliesse"})
@@ -135,7 +146,10 @@ void addMoving(GameBuilder& game) {
     addPosture(game, Verb::Sit, "setze", ObjectFlag::Seat);
     addPosture(game, Verb::Lie, "lege", ObjectFlag::Bed);
     addPosture(game, Verb::Stand, "stelle", ObjectFlag::Platform);
-    game.verb(Verb::GetOn, "steigen").words(step).needs(Slot::PrepAccusative, scope::present).prepositions({Auf});
+    game.verb(Verb::GetOn, "steigen")
+        .words(step)
+        .needs(Slot::PrepAccusative, scope::present)
+        .prepositions({Auf});
     game.verb(climb, "besteigen").words({"besteige"}).needs(Slot::Accusative).redirect(Verb::GetOn);
     game.verb(Verb::Enter, "betreten").words({"betritt", "betrete"}).needs(Slot::Accusative);
     game.verb(goInto, "gehen")
@@ -168,22 +182,25 @@ void addGameVerbs(GameBuilder& game) {
     game.verb(Verb::Score, "Punkte zählen").words({"punkte"}).meta();
     game.verb(Verb::Transcript, "mitschreiben").words({"manuskript"}).meta();
     game.verb(Verb::Undo, "zurücknehmen").words({"zurück"}).meta();
-    game.verb(Verb::Footnote, "nachschlagen").words({"fussnote"}).allows(Slot::Accusative, numberObject).meta();
+    game.verb(Verb::Footnote, "nachschlagen")
+        .words({"fussnote"})
+        .allows(Slot::Accusative, numberObject)
+        .meta();
 }
 
 void addSubstitutions(GameBuilder& game) {
     game.substitutions = {
-        {Rule::Split, "im", "in", "dem"},         {Rule::Split, "ins", "in", "das"},
-        {Rule::Split, "am", "an", "dem"},         {Rule::Split, "ans", "an", "das"},
-        {Rule::Split, "aufs", "auf", "das"},      {Rule::Split, "vom", "von", "dem"},
-        {Rule::Split, "zum", "zu", "dem"},        {Rule::Split, "zur", "zu", "der"},
-        {Rule::Split, "unters", "unter", "das"},  {Rule::Split, "hinters", "hinter", "das"},
-        {Rule::Split, "durchs", "durch", "das"},  {Rule::Merge, ",", "und", "und"},
-        {Rule::Replace, "hinein", "darin", ""},   {Rule::Replace, "heraus", "davon", ""},
-        {Rule::Replace, "daraus", "davon", ""},   {Rule::Replace, "hoch", "oben", ""},
-        {Rule::Replace, "rauf", "oben", ""},      {Rule::Replace, "hinauf", "oben", ""},
-        {Rule::Replace, "runter", "unten", ""},   {Rule::Replace, "hinunter", "unten", ""},
-        {Rule::Replace, "!", ".", ""},            {Rule::Replace, "?", ".", ""},
+        {Rule::Split, "im", "in", "dem"},        {Rule::Split, "ins", "in", "das"},
+        {Rule::Split, "am", "an", "dem"},        {Rule::Split, "ans", "an", "das"},
+        {Rule::Split, "aufs", "auf", "das"},     {Rule::Split, "vom", "von", "dem"},
+        {Rule::Split, "zum", "zu", "dem"},       {Rule::Split, "zur", "zu", "der"},
+        {Rule::Split, "unters", "unter", "das"}, {Rule::Split, "hinters", "hinter", "das"},
+        {Rule::Split, "durchs", "durch", "das"}, {Rule::Merge, ",", "und", "und"},
+        {Rule::Replace, "hinein", "darin", ""},  {Rule::Replace, "heraus", "davon", ""},
+        {Rule::Replace, "daraus", "davon", ""},  {Rule::Replace, "hoch", "oben", ""},
+        {Rule::Replace, "rauf", "oben", ""},     {Rule::Replace, "hinauf", "oben", ""},
+        {Rule::Replace, "runter", "unten", ""},  {Rule::Replace, "hinunter", "unten", ""},
+        {Rule::Replace, "!", ".", ""},           {Rule::Replace, "?", ".", ""},
     };
     for (const char* filler : {"bitte", "dann", "doch", "mal", "selbst", "selber"})
         game.substitutions.push_back({Rule::Delete, filler, "", ""});

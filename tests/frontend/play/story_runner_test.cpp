@@ -1,0 +1,66 @@
+#include "frontend/files/picture_pack.hpp"
+#include "tests/support/scratch_folder.hpp"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace orvel {
+namespace {
+
+using testing::HasSubstr;
+
+class StoryRunner : public testing::Test {
+protected:
+    void SetUp() override {
+        folder.write("haus.fg", packPictures({"ein Bild"}));
+        folder.write("haus.orvel", R"(
+            verb("zeige", zeig, 0); verb("falle", fall, 0);
+            class stube { string StatusLine() { return("Küche"); } }
+            class ich {
+                moveto(stube);
+                int onAction(string aktion) {
+                    if (aktion == "fall") { count = 1 / 0; }
+                    else { box("Oh^ha"); openWin(0, "Tür"); write(getKey + menu(0, "a^b") + "^"); }
+                    return(1);
+                }
+            }
+            void main() { setPlayer(ich); StatusLineFormat(0); })");
+    }
+
+    /// Runs it in the scratch folder and returns the exit code.
+    int run(const std::string& arguments, const std::string& input = "") {
+        folder.write("in", input);
+        const std::string command =
+            "cd '" + folder.path().string() + "' && '" STORY_RUNNER "' " + arguments + " <in >out 2>err";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    ScratchFolder folder;
+};
+
+TEST_F(StoryRunner, FeedsEveryWaitAndSplitsItsOutput) {
+    EXPECT_EQ(run("haus.orvel", "speichern\n\nZeige!\n?\nx\n\nÄb\n3\nzwei\n2\nspeichern\nspiel\nzeige\n"), 0);
+    EXPECT_EQ(folder.read("out"), "\n>speichern\n\n>zeige\n\n   a\n   b\n\nä2\n\n>speichern\nOk\n\n>zeige\n");
+    const std::string status = "status:  Küche" + std::string(64, ' ') + "\n";
+    EXPECT_EQ(folder.read("err"),
+              status + "dialog: Ein Spielstand kann erst nach der ersten Eingabe gespeichert werden.\n" +
+                  "box: Oh^ha\npicture: Tür\n" + status + "box: Oh^ha\n");
+    EXPECT_NE(folder.read("spiel.memo"), "");
+}
+
+TEST_F(StoryRunner, CompilesAndFailsOnErrors) {
+    EXPECT_EQ(run("--compile haus.orvel"), 0);
+    EXPECT_THAT(folder.read("out"), HasSubstr("     2 Klassen\n"));
+    EXPECT_EQ(run("--compile haus.data"), 1);
+    EXPECT_EQ(folder.read("err"), "dialog: haus.data ist bereits compiliert\n");
+    EXPECT_EQ(run("haus.data", "falle\nzeige\n"), 1);
+    EXPECT_EQ(folder.read("out"), "\n>falle\nhaus.data Zeile 7 ungültige Operation\n");
+    EXPECT_EQ(run("fehlt.orvel"), 1);
+}
+
+} // namespace
+} // namespace orvel

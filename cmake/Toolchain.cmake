@@ -1,6 +1,7 @@
 # Language level, warnings and sanitizers for every target of the project.
 
 option(ORVEL_SANITIZE "Build with ASan, UBSan and checked standard containers" OFF)
+option(ORVEL_FUZZ "Instrument for libFuzzer and link the fuzzers; needs clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -18,4 +19,8 @@ if(ORVEL_SANITIZE)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -g1)
     add_link_options(${sanitizers})
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
+endif()
+
+if(ORVEL_FUZZ)
+    add_compile_options(-O1 -fsanitize=fuzzer-no-link)
 endif()

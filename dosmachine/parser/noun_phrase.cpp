@@ -139,6 +139,7 @@ private:
                     determinerGender_ = gender;
             }
             phrase_.ArticleSeen = determinerGender_.has_value();
+            article_ = words_.current();
             if (phrase_.ArticleSeen && counting_ == Counting::Allowed &&
                 context_.grammar.PhraseEndingTable == EndingTable::Mixed)
                 phrase_.requestedCount = 1;
@@ -229,8 +230,8 @@ private:
             return disagree();
 
         phrase_.gender = nouns_.gender.value_or(Gender::Plural);
-        if (phrase_.ArticleSeen && determinerGender_ &&
-            definiteArticle(*determinerGender_, case_) != definiteArticle(phrase_.gender, case_))
+        if (phrase_.ArticleSeen && article_ != definiteArticle(phrase_.gender, case_) &&
+            article_ != indefiniteArticle(phrase_.gender, case_))
             return disagree(mayBeOtherCase());
 
         const std::optional<Gender> adjectiveGender = first_.gender ? first_.gender : second_.gender;
@@ -269,6 +270,7 @@ private:
 
     NounPhrase phrase_;
     bool counted_ = false;
+    std::string article_;                    ///< if one was seen
     std::optional<Gender> determinerGender_; ///< of the article or the count
     AdjectiveMatch first_;
     AdjectiveMatch second_;

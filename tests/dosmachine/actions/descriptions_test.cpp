@@ -35,7 +35,9 @@ TEST_F(Descriptions, AreShortOnALaterVisitUnlessAskedFor) {
     keepInHall({});
     object(Spade).in(Cellar);
     game.rooms.at(Garden).flags({RoomFlag::AlwaysDescribed});
-    expectInTurn({{"n. s. l. n", "Garten Es blüht. Halle Halle Es zieht. Garten Es blüht."}});
+    // The start room counts as visited only once a command has ended in it.
+    EXPECT_EQ(play("n. s"), "Garten Es blüht. Halle Es zieht.");
+    EXPECT_EQ(play("n. s. l. n"), "Garten Es blüht. Halle Halle Es zieht. Garten Es blüht.");
     play("ausführlich");
     EXPECT_EQ(play("s"), "Halle Es zieht.");
     run(Code().assign(Register::DescriptionMode, DescriptionMode::Superbrief));

@@ -10,6 +10,7 @@ protected:
 
     Events() {
         object(Coin1).in(withPlayer);
+        keepInHall({Lamp, Table, Coat, Hans, Wall});
         game.roomClass(indoors);
         game.rooms.at(Hall).ofClass(indoors);
         game.verb(spareVerb, "")

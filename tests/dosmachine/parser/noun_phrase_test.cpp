@@ -38,6 +38,7 @@ TEST_F(NounPhrases, AreRefusedWhenTheyDoNotAgree) {
         {"nimm den roten", "Diese Wörter passen nicht zusammen."},
         {"nimm kleinen rote Schlüssel", "Diese Wörter passen nicht zusammen."},
         {"nimm die alten Lampe", "Diese Wörter passen nicht zusammen."},
+        {"nimm eine Äpfel", "Diese Wörter passen nicht zusammen."},
         {"nimm das Lampe", "Mit »das« kann ich an dieser Stelle nichts anfangen."},
         {"nimm den Lampe", "Mit »den« kann ich an dieser Stelle nichts anfangen."},
         {"nimm die blaue Lampe", "Du siehst hier keine blaue Lampe."},
@@ -67,6 +68,7 @@ TEST_F(NounPhrases, InheritTheWordsOfAllTheirClasses) {
 }
 
 TEST_F(NounPhrases, ReferBackByPronouns) {
+    object(Book).in(Hall);
     expectInTurn({
         {"nimm ihn", "Ich weiß nicht, worauf sich »ihn« bezieht."},
         {"nimm Lampe. nimm Mantel. nimm Buch",

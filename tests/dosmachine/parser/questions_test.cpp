@@ -84,7 +84,7 @@ TEST_F(Questions, HaveAWordForEverySlot) {
         std::string_view word;
     };
     const std::vector<Row> cases{
-        {Slot::Mit, Preposition::None, ObjectFlag::Person, "Mit wem"},
+        {Slot::Mit, prep::mit, ObjectFlag::Person, "Mit wem"},
         {Slot::PrepAccusative, Preposition::Auf, ObjectFlag::Person, "Auf wen"},
         {Slot::PrepDative, prep::von, ObjectFlag::Person, "Von wem"},
         {Slot::PrepDative, prep::von, ObjectFlag::None, "Wovon"},

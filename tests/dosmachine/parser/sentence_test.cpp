@@ -89,7 +89,7 @@ TEST_F(Sentences, FailWithTheStateOfTheirFirstFault) {
         {"nimm alle Lampe", NoAgreement},
         {"öffne Tür damit", NoReferent},
         {"geh n s", TooManyObjects},
-        {"öffne Tür mit Lampe mit Buch", TooManyObjects},
+        {"öffne mit Lampe Tür mit Buch", TooManyObjects},
         {"leg Buch auf Tisch in Beutel", TooManyObjects},
         {"öffne Tür und Truhe", TooManyObjects},
         {"öffne alles", AllNotAllowed},

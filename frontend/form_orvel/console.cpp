@@ -1,0 +1,115 @@
+// The main window as the play loop sees it.
+#include "frontend/form_orvel/form_orvel.hpp"
+
+#include "frontend/form_graphic.hpp"
+#include "frontend/form_inspector.hpp"
+#include "frontend/form_script.hpp"
+#include "frontend/platform/console_view.hpp"
+#include "frontend/platform/text.hpp"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace orvel {
+
+int TOrvelForm::columns() const {
+    return settings_.display.FColMax;
+}
+
+int TOrvelForm::rows() const {
+    // A maximised window counts its bars as rows, and a page of that many would scroll away unread.
+    const int rows = settings_.display.FRowMax;
+    return settings_.display.FMaximize && isVisible() ? std::min(rows, textarea->visibleRows()) : rows;
+}
+
+int TOrvelForm::lineCount() const {
+    return textarea->lineCount();
+}
+
+void TOrvelForm::append(std::string_view text, TextStyle style) {
+    textarea->append(toQt(text), style);
+}
+
+void TOrvelForm::clear() {
+    textarea->clearText();
+}
+
+void TOrvelForm::showInput(std::string_view typed, std::size_t caret) {
+    textarea->showInput(toQt(typed), static_cast<int>(caret));
+}
+
+void TOrvelForm::coverLastLine(std::string_view text) {
+    textarea->coverLastLine(toQt(text));
+}
+
+void TOrvelForm::uncoverLastLine() {
+    textarea->uncoverLastLine();
+}
+
+void TOrvelForm::markLine(int line) {
+    textarea->markLine(line);
+}
+
+void TOrvelForm::addToTranscript(std::string_view text) {
+    transcriptForm_->addText(text);
+}
+
+int TOrvelForm::statusColumns() const {
+    return statusline->width() / textarea->cell().width();
+}
+
+void TOrvelForm::showStatus(std::string_view caption) {
+    showCaption(caption);
+}
+
+void TOrvelForm::showCaption(std::string_view caption) {
+    statusline->setText(toQt(caption));
+}
+
+bool TOrvelForm::showPicture(std::string_view caption, std::string_view jpeg) {
+    const Path file = FDataDir / "temp.jpg";
+    if (!replaceFile(file, jpeg))
+        return false;
+    pictureForm_->LoadPicture(file, toQt(caption));
+    return true;
+}
+
+void TOrvelForm::closePicture() {
+    pictureForm_->close();
+}
+
+void TOrvelForm::handleEvents() {
+    QCoreApplication::processEvents();
+}
+
+void TOrvelForm::waitForEvents() {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void TOrvelForm::showMessage(MessageKind kind, std::string_view text) {
+    showMessageBox(this, kind, toQt(text));
+}
+
+Answer TOrvelForm::askToSave() {
+    return askYesNoAbort(this, "Spielstand speichern?");
+}
+
+std::optional<Path> TOrvelForm::chooseFileToSave() {
+    return chooseSaveName(this, "Spielstand speichern", {"Spielstand (*.memo)", "*.memo"}, FDataDir);
+}
+
+bool TOrvelForm::confirmOverwrite(const Path& file) {
+    return mayOverwrite(this, file);
+}
+
+std::optional<Path> TOrvelForm::chooseFileToRestore() {
+    return FileOpenDialog.chooseFile({"Spielstanddateien (*.memo)", "*.memo *.mem"}, "memo");
+}
+
+bool TOrvelForm::inspect(const Inspection& inspection) {
+    return inspector->inspect(inspection);
+}
+
+} // namespace orvel

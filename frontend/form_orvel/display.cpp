@@ -1,0 +1,88 @@
+// The main window's look: fonts, colours, its size, and the text box.
+#include "frontend/form_orvel/form_orvel.hpp"
+
+#include "frontend/platform/console_view.hpp"
+#include "frontend/platform/status_bar.hpp"
+#include "frontend/platform/text.hpp"
+#include "frontend/platform/widgets.hpp"
+#include "frontend/play/text_box.hpp"
+
+#include <QLabel>
+#include <QLayout>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace orvel {
+
+void TOrvelForm::ApplyDisplaySettings() {
+    constexpr int statusHeight = 25;
+
+    const DisplaySettings& display = settings_.display;
+    const QFont font = fixedFont(QString::fromStdString(display.FFontName), display.FFontSize);
+    const Colour text = display.FColors[DisplaySettings::ConsoleText];
+    const Colour background = display.FColors[DisplaySettings::ConsoleBackground];
+
+    setColours(*centralWidget(), text, background);
+    textarea->setLook(font, text, background);
+    staticBox->setFont(font);
+    setColours(*staticBox, background, text);
+    statusline->setFont(font);
+    statusline->setFixedHeight(std::max(statusHeight, textarea->cell().height()));
+    setColours(*statusline, display.FColors[DisplaySettings::StatusText],
+               display.FColors[DisplaySettings::StatusBackground]);
+
+    if (display.FMaximize)
+        fillWorkArea();
+    else
+        fitToColumnsAndRows();
+    statusBar_->showSize(display.FColMax, display.FRowMax);
+    statusBar_->showLockKeys();
+}
+
+void TOrvelForm::fillWorkArea() {
+    constexpr int mostCells = 255;
+
+    const QSize area = screen()->availableSize();
+    settings_.display.FColMax = std::min(area.width() / (textarea->cell().width() + 1), mostCells);
+    settings_.display.FRowMax = std::min(area.height() / (textarea->cell().height() + 1), mostCells);
+
+    // The window manager answers later, if there is one; the status line needs its width now.
+    setMinimumSize(textarea->cell().width() * columnRange.lowest,
+                   textarea->cell().height() * rowRange.lowest);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!isMaximized())
+        resize(area);
+    setWindowState(Qt::WindowMaximized);
+}
+
+void TOrvelForm::fitToColumnsAndRows() {
+    centralWidget()->layout()->activate();
+    const int heightOutside = sizeHint().height() - textarea->sizeHint().height();
+    setWindowState(Qt::WindowNoState);
+    setFixedSize(textarea->cell().width() * (settings_.display.FColMax + 2),
+                 textarea->cell().height() * settings_.display.FRowMax + 2 + heightOutside);
+}
+
+void TOrvelForm::showTextBox(std::string_view text) {
+    QStringList caption{""};
+    int columns = 0;
+    for (const std::string& line : textBoxLines(text)) {
+        caption << toQt(line);
+        columns = std::max(columns, static_cast<int>(line.size()));
+    }
+
+    const QSize cell = textarea->cell() + QSize(0, 2);
+    const int width = columns * cell.width();
+    const int left = textarea->width() / 2 - width / 2 - (columns % 2 == 0 ? 4 : 0);
+    staticBox->setText(caption.join('\n'));
+    staticBox->setGeometry(left, 2 * cell.height() - 4, width,
+                           static_cast<int>(caption.size()) * cell.height() + 9);
+    staticBox->show();
+}
+
+void TOrvelForm::hideTextBox() {
+    staticBox->hide();
+}
+
+} // namespace orvel

@@ -1,0 +1,40 @@
+// Keys in the console. F1 and Ctrl+D, L and S do not come here: they are the shortcuts of menu items.
+#include "frontend/form_orvel/form_orvel.hpp"
+
+#include "frontend/platform/console_view.hpp"
+#include "frontend/platform/keyboard.hpp"
+#include "frontend/platform/status_bar.hpp"
+#include "frontend/platform/text.hpp"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace orvel {
+
+void TOrvelForm::textareaKeyDown(const QKeyEvent& event) {
+    if (event.matches(QKeySequence::Paste))
+        return paste();
+    if (event.key() == Qt::Key_Insert)
+        statusBar_->toggleInsert();
+    statusBar_->showLockKeys();
+
+    if (event.key() >= Qt::Key_F2 && event.key() <= Qt::Key_F10)
+        return play_.insertText(fromUtf8(settings_.FKeys.at(event.key() - Qt::Key_F2)));
+    for (const Keystroke key : keystrokesOf(event))
+        play_.press(key);
+}
+
+/// Types the clipboard's first line, so that the input line takes what it would take from the keyboard.
+void TOrvelForm::paste() {
+    if (play_.waitingFor() != Wait::None)
+        return;
+    for (const char character :
+         fromQt(QGuiApplication::clipboard()->text().section('\n', 0, 0).left(columns())))
+        play_.press({Key::Character, character});
+}
+
+void TOrvelForm::WMShowCaret() {
+    textarea->setFocus();
+}
+
+} // namespace orvel

@@ -1,0 +1,56 @@
+#include "frontend/form_script.hpp"
+
+#include "frontend/platform/console_view.hpp"
+#include "frontend/platform/fonts.hpp"
+#include "frontend/platform/printer.hpp"
+#include "frontend/platform/text.hpp"
+#include "frontend/platform/widgets.hpp"
+
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace orvel {
+
+TscriptForm::TscriptForm(QWidget* parent, Printer& printer, std::function<void()> exportConsole)
+    : QDialog(parent), RichEdit(make<QPlainTextEdit>("RichEdit")) {
+    setWindowTitle("Spielverlauf");
+    setMinimumSize(200, 200);
+    resize(680, 500);
+
+    RichEdit->setReadOnly(true);
+    RichEdit->setFont(fixedFont("Courier New", 10));
+    RichEdit->setFrameShape(QFrame::NoFrame);
+    RichEdit->document()->setDocumentMargin(8);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(RichEdit);
+
+    RichEdit->setContextMenuPolicy(Qt::ActionsContextMenu);
+    addCommand(*RichEdit, "scriptSave", "Speichern", std::move(exportConsole));
+    addCommand(*RichEdit, "scriptPrint", "Drucken",
+               [this, &printer] { printer.print(this, RichEdit->toPlainText(), RichEdit->font()); });
+    addCommand(*RichEdit, "scriptSelect", "Alles markieren", [this] { RichEdit->selectAll(); });
+    addCommand(*RichEdit, "scriptCopy", "Kopieren", [this] { RichEdit->copy(); });
+    addCommand(*RichEdit, "Loeschen", "Löschen", [this] { LoeschenClick(); });
+}
+
+void TscriptForm::addText(std::string_view text) {
+    text_.insert(text_.end(), text.begin(), text.end());
+    if (text_.size() > maxTextLength)
+        text_.erase(text_.begin(), text_.end() - maxTextLength);
+}
+
+void TscriptForm::run() {
+    RichEdit->setPlainText(toQt(std::string(text_.begin(), text_.end())));
+    RichEdit->moveCursor(QTextCursor::End);
+    exec();
+    RichEdit->clear();
+}
+
+void TscriptForm::LoeschenClick() {
+    text_.clear();
+    RichEdit->clear();
+}
+
+} // namespace orvel

@@ -1,0 +1,33 @@
+// The window "Spielverlauf": everything that was written or entered, also what the console has since lost.
+#pragma once
+
+#include <QDialog>
+
+#include <deque>
+#include <functional>
+#include <string_view>
+
+class QPlainTextEdit;
+
+namespace orvel {
+
+class Printer;
+
+class TscriptForm : public QDialog {
+public:
+    /// Its command "Speichern" calls `exportConsole`.
+    TscriptForm(QWidget* parent, Printer& printer, std::function<void()> exportConsole);
+
+    void addText(std::string_view text);
+    /// Shows the window modally.
+    void run();
+
+private:
+    void LoeschenClick();
+
+    /// The widget holds the text only while it is shown; in play, adding to it would cost a layout.
+    std::deque<char> text_;
+    QPlainTextEdit* RichEdit;
+};
+
+} // namespace orvel

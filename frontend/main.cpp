@@ -1,0 +1,38 @@
+// orvel [STORY]: plays German text adventures in a window.
+
+#include "frontend/files/folders.hpp"
+#include "frontend/form_orvel/form_orvel.hpp"
+#include "frontend/platform/artwork.hpp"
+#include "frontend/platform/text.hpp"
+
+#include <QApplication>
+
+#include <csignal>
+
+namespace orvel {
+namespace {
+
+int ProgramMain(int argc, char** argv) {
+    // A write beyond the file-size limit then fails like any other, and is reported.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    const QApplication application(argc, argv);
+    QApplication::setApplicationName("Orvel");
+    QApplication::setWindowIcon(programIcon());
+    installGermanTexts();
+
+    std::error_code noCurrentFolder;
+    TOrvelForm window({.programFolder = pathFromQt(QApplication::applicationDirPath()),
+                       .appDataFolder = GetAppDataFolder(),
+                       .currentFolder = std::filesystem::current_path(noCurrentFolder),
+                       .story = argc > 1 ? argv[1] : ""});
+    window.show();
+    return QApplication::exec();
+}
+
+} // namespace
+} // namespace orvel
+
+int main(int argc, char** argv) {
+    return orvel::ProgramMain(argc, argv);
+}

@@ -1,0 +1,214 @@
+#include "frontend/platform/console_view.hpp"
+
+#include "frontend/platform/fonts.hpp"
+#include "frontend/platform/widgets.hpp"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include <algorithm>
+
+namespace orvel {
+namespace {
+
+/// Dropping text moves everything behind it, so a good deal goes at once.
+constexpr int dropReserve = 4096;
+
+QTextCharFormat formatOf(TextStyle style) {
+    QTextCharFormat format;
+    switch (style) {
+    case TextStyle::Plain: break;
+    case TextStyle::Bold: format.setFontWeight(QFont::Bold); break;
+    case TextStyle::Italic: format.setFontItalic(true); break;
+    case TextStyle::Underline: format.setFontUnderline(true); break;
+    case TextStyle::StrikeOut: format.setFontStrikeOut(true); break;
+    }
+    return format;
+}
+
+} // namespace
+
+ConsoleView::ConsoleView(QWidget* parent) : QPlainTextEdit(parent) {
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setUndoRedoEnabled(false);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setAcceptDrops(false);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setCursor(Qt::ArrowCursor);
+    document()->setDocumentMargin(0);
+}
+
+void ConsoleView::setLook(const QFont& font, Colour text, Colour background) {
+    cell_ = cellOf(font);
+    caretMask_ = QColor(toQt(text).rgb() ^ toQt(background).rgb());
+    setFont(font);
+    setColours(*this, text, background);
+    setViewportMargins(cell_.width(), 0, 0, 0);
+}
+
+int ConsoleView::visibleRows() const {
+    return viewport()->height() / cell_.height();
+}
+
+QStringList ConsoleView::screenLines() const {
+    QStringList lines;
+    for (QTextBlock paragraph = document()->begin(); paragraph.isValid(); paragraph = paragraph.next()) {
+        const QString text = paragraph.text();
+        if (text.isEmpty() && paragraph == document()->lastBlock())
+            break;
+        const QTextLayout& layout = layoutOf(paragraph);
+        for (int i = 0; i < layout.lineCount(); ++i)
+            lines << text.mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength())
+                         .remove(QChar::LineSeparator);
+    }
+    return lines;
+}
+
+int ConsoleView::lineCount() const {
+    const QTextBlock last = document()->lastBlock();
+    return finishedLines_ + (last.length() > 1 ? layoutOf(last).lineCount() : 0);
+}
+
+void ConsoleView::append(const QString& text, TextStyle style) {
+    uncoverLastLine();
+    tailLength_ = 0;
+    const int start = textLength();
+    tail(0).insertText(text, formatOf(style));
+
+    const QTextBlock last = document()->lastBlock();
+    for (QTextBlock paragraph = document()->findBlock(start); paragraph != last; paragraph = paragraph.next())
+        finishedLines_ += layoutOf(paragraph).lineCount();
+    dropOldestText();
+    placeCaret(textLength());
+}
+
+void ConsoleView::clearText() {
+    clear();
+    finishedLines_ = 0;
+    tailLength_ = 0;
+    covered_.reset();
+    markedLine_.reset();
+}
+
+void ConsoleView::showInput(const QString& typed, int caret) {
+    tail(tailLength_).insertText(typed, {});
+    tailLength_ = static_cast<int>(typed.size());
+    placeCaret(textLength() - tailLength_ + caret);
+}
+
+void ConsoleView::coverLastLine(const QString& text) {
+    const QTextLayout& layout = layoutOf(document()->lastBlock());
+    const QTextLine line = layout.lineAt(layout.lineCount() - 1);
+    // Without a break of its own, a short cover would slip up into the line before.
+    const QString cover = line.textStart() > 0 ? QChar::LineSeparator + text : text;
+
+    QTextCursor cursor = tail(line.textLength());
+    covered_ = cursor.selection();
+    cursor.insertText(cover, {});
+    tailLength_ = static_cast<int>(cover.size());
+    placeCaret(textLength());
+}
+
+void ConsoleView::uncoverLastLine() {
+    if (!covered_)
+        return;
+    tail(tailLength_).removeSelectedText();
+    tail(0).insertFragment(*covered_);
+    tailLength_ = 0;
+    covered_.reset();
+    placeCaret(textLength());
+}
+
+void ConsoleView::markLine(int line) {
+    if (markedLine_)
+        setMark(*markedLine_, ' ');
+    setMark(line, '>');
+    markedLine_ = line;
+}
+
+QVariant ConsoleView::inputMethodQuery(Qt::InputMethodQuery query) const {
+    // Umlauts typed with dead keys arrive through the input method, which a read-only widget would turn off.
+    return query == Qt::ImEnabled    ? true
+           : query == Qt::ImReadOnly ? false
+                                     : QPlainTextEdit::inputMethodQuery(query);
+}
+
+void ConsoleView::keyPressEvent(QKeyEvent* event) {
+    onKeyDown(*event);
+}
+
+void ConsoleView::keyReleaseEvent(QKeyEvent* /*event*/) {
+    onKeyUp();
+}
+
+void ConsoleView::inputMethodEvent(QInputMethodEvent* event) {
+    onKeyDown(QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, event->commitString()));
+}
+
+void ConsoleView::paintEvent(QPaintEvent* event) {
+    QPlainTextEdit::paintEvent(event);
+
+    // The caret does not blink, so a waiting game never wakes the processor.
+    QPainter painter(viewport());
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.fillRect(QRect(cursorRect().topLeft(), cell_), caretMask_);
+}
+
+const QTextLayout& ConsoleView::layoutOf(const QTextBlock& paragraph) const {
+    // Paragraphs are broken into lines only when somebody asks for their size.
+    document()->documentLayout()->blockBoundingRect(paragraph);
+    return *paragraph.layout();
+}
+
+int ConsoleView::textLength() const {
+    return document()->characterCount() - 1;
+}
+
+QTextCursor ConsoleView::tail(int length) const {
+    QTextCursor cursor(document());
+    cursor.setPosition(textLength() - length);
+    cursor.setPosition(textLength(), QTextCursor::KeepAnchor);
+    return cursor;
+}
+
+void ConsoleView::dropOldestText() {
+    if (textLength() <= maxTextLength)
+        return;
+    const int excess = textLength() - maxTextLength;
+    const int paragraphStart = document()->findBlock(excess + dropReserve).position();
+
+    QTextCursor cursor(document());
+    cursor.setPosition(std::max(excess, paragraphStart), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}
+
+void ConsoleView::setMark(int line, QChar mark) {
+    constexpr int markColumn = 1;
+    const QTextBlock paragraph = document()->findBlockByNumber(line);
+    if (paragraph.text().size() <= markColumn)
+        return;
+    QTextCursor cursor(paragraph);
+    cursor.setPosition(paragraph.position() + markColumn);
+    cursor.deleteChar();
+    cursor.insertText(mark, {});
+    // The first items of a long menu come back into view together with its title.
+    verticalScrollBar()->setValue(line + 2 - visibleRows());
+    setTextCursor(cursor);
+    viewport()->update();
+}
+
+void ConsoleView::placeCaret(int position) {
+    QTextCursor cursor(document());
+    cursor.setPosition(position);
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    setTextCursor(cursor);
+    viewport()->update();
+}
+
+} // namespace orvel

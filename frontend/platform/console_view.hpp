@@ -1,0 +1,67 @@
+// The text area of the main window: a text widget that only grows at its end, with a block caret. It is
+// read-only for the toolkit; keys go to its owner, who tells it what to show.
+#pragma once
+
+#include "frontend/files/colours.hpp"
+#include "frontend/play/console.hpp"
+
+#include <QPlainTextEdit>
+#include <QTextDocumentFragment>
+
+#include <functional>
+#include <optional>
+
+namespace orvel {
+
+/// The most characters that the console and the transcript hold. The oldest make room for more.
+constexpr int maxTextLength = 524288;
+
+class ConsoleView : public QPlainTextEdit {
+public:
+    explicit ConsoleView(QWidget* parent);
+
+    std::function<void(const QKeyEvent&)> onKeyDown = [](const QKeyEvent&) {};
+    std::function<void()> onKeyUp = [] {};
+
+    /// Changes all text, old and new; styles stay.
+    void setLook(const QFont& font, Colour text, Colour background);
+    QSize cell() const { return cell_; }
+    int visibleRows() const;
+    /// The whole text, broken into lines as it is on the screen.
+    QStringList screenLines() const;
+
+    // As in `Console`.
+    int lineCount() const;
+    void append(const QString& text, TextStyle style);
+    void clearText();
+    void showInput(const QString& typed, int caret);
+    void coverLastLine(const QString& text);
+    void uncoverLastLine();
+    void markLine(int line);
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const QTextLayout& layoutOf(const QTextBlock& paragraph) const;
+    int textLength() const;
+    /// Selects the last `length` characters.
+    QTextCursor tail(int length) const;
+    void dropOldestText();
+    void setMark(int line, QChar mark);
+    void placeCaret(int position);
+
+    QSize cell_{1, 1};
+    QColor caretMask_;      ///< turns the background colour into the text colour, and back
+    int finishedLines_ = 0; ///< screen lines of all paragraphs ever ended
+    int tailLength_ = 0;    ///< of the text at the end that will be replaced: typed input, or a cover
+    std::optional<QTextDocumentFragment> covered_;
+    std::optional<int> markedLine_;
+};
+
+} // namespace orvel

@@ -1,0 +1,148 @@
+// The console in the main window: typing, waiting, and what it looks like.
+#include "tests/frontend/windows/window.hpp"
+
+#include <QClipboard>
+#include <QTest>
+#include <QTextBlock>
+
+namespace orvel {
+namespace {
+
+
+using ConsoleWindow = Window;
+
+TEST_F(ConsoleWindow, StartsEmptyWithTheDefaultLook) {
+    launch();
+    EXPECT_EQ(window->windowTitle(), "Orvel");
+    EXPECT_EQ(QFontInfo(console().font()).family(), "Zintel");
+    EXPECT_EQ(window->width(), console().cell().width() * 72);
+    EXPECT_EQ(console().visibleRows(), 28);
+    EXPECT_EQ(label("hintPanel"), "F1:Hilfe");
+    EXPECT_EQ(label("sizePanel"), "70 x 28");
+    for (const char* item : {"file_save", "file_script", "file_new"})
+        EXPECT_FALSE(enabled(item)) << item;
+
+    enter("hallo");
+    EXPECT_EQ(shown(), "");
+    press(Qt::Key_Insert);
+    EXPECT_EQ(label("insertPanel"), "Einfg");
+}
+
+TEST_F(ConsoleWindow, PlaysWhatIsTyped) {
+    launchDoing("");
+    EXPECT_EQ(window->windowTitle(), "haus.orvel");
+    type("artxe");
+    for (const int key : {Qt::Key_Left, Qt::Key_Backspace, Qt::Key_Home, Qt::Key_W, Qt::Key_Return, Qt::Key_Up})
+        press(key);
+    type(" Tür?€");
+    QInputMethodEvent deadKey;
+    deadKey.setCommitString("ä");
+    QApplication::sendEvent(&console(), &deadKey);
+
+    EXPECT_EQ(shown(), "Hallo.\n\n>warte\nZeit vergeht.\n\n>warte Türä");
+    EXPECT_EQ(label("statusline"), QString(" Stube").leftJustified(66) + "0/1  ");
+}
+
+TEST_F(ConsoleWindow, NothingChangesPrintedTextOrMovesTheCaret) {
+    launchDoing("");
+    const int caret = console().textCursor().position();
+    const QPoint onText = console().cursorRect().center() - QPoint(0, 2 * console().cell().height());
+    QTest::mouseDClick(console().viewport(), Qt::LeftButton, {}, onText);
+    for (const int key : {Qt::Key_A, Qt::Key_X, Qt::Key_Z})
+        press(key, Qt::ControlModifier);
+    for (const int key : {Qt::Key_PageUp, Qt::Key_Left, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Tab})
+        press(key);
+    EXPECT_EQ(console().textCursor().position(), caret);
+    EXPECT_FALSE(console().textCursor().hasSelection());
+
+    QApplication::clipboard()->setText("<tür>\nzwei");
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(shown(), "Hallo.\n\n>tür");
+}
+
+TEST_F(ConsoleWindow, TheCaretIsACellInTheTextColour) {
+    launchDoing("");
+    const QImage picture = console().viewport()->grab().toImage();
+    const QRect caret(console().cursorRect().topLeft(), console().cell());
+    EXPECT_EQ(picture.pixelColor(caret.topLeft()), QColor(192, 192, 192));
+    EXPECT_EQ(picture.pixelColor(caret.bottomRight()), QColor(192, 192, 192));
+    EXPECT_EQ(picture.pixelColor(caret.bottomRight() + QPoint(1, 0)), QColor(0, 0, 128));
+}
+
+TEST_F(ConsoleWindow, PausesWhenWrappedLinesFillThePage) {
+    std::string paragraph;
+    for (int word = 0; word < 200; ++word)
+        paragraph += "Wort" + std::to_string(1000 + word) + ' ';
+    launchDoing("write(\"<u>" + paragraph + paragraph.substr(0, 500) + "</>^\");");
+
+    enter("tu", {[&] {
+                     EXPECT_EQ(lastLine(), "[Leertaste]");
+                     EXPECT_TRUE(console().cursorForPosition({}).block().text().startsWith(">tu"));
+                     EXPECT_FALSE(enabled("options_window"));
+                     press(Qt::Key_Return);
+                 },
+                 pressing(Qt::Key_Space)});
+
+    const QTextBlock written = console().document()->lastBlock().previous().previous();
+    EXPECT_EQ(written.text().toStdString(), paragraph + paragraph.substr(0, 500));
+    for (const auto& run : written.textFormats())
+        EXPECT_TRUE(run.format.fontUnderline());
+    EXPECT_FALSE(console().textCursor().charFormat().fontUnderline());
+}
+
+TEST_F(ConsoleWindow, ShowsATextBoxUntilAKeyIsPressed) {
+    launchDoing(R"(box("Hallo^^<b>Welt!");)");
+    const auto& box = find<QLabel>("staticBox");
+    enter("tu", {[&] {
+              EXPECT_TRUE(box.isVisible());
+              EXPECT_EQ(box.text(), "\n Hallo \n   \n <b>Welt! ");
+              EXPECT_EQ(box.width(), 10 * console().cell().width());
+              EXPECT_EQ(box.x(), (console().width() - box.width()) / 2 - 4);
+              type("x");
+          }});
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(lastLine(), ">");
+}
+
+TEST_F(ConsoleWindow, MovesTheMarkOfATopicMenu) {
+    launchDoing(R"(int n; n = menu(1, "Titel^Eins^Zwei"); write("Nummer " + n + "^");)");
+    enter("tu", {pressing(Qt::Key_Up), [&] {
+                     EXPECT_EQ(console().toPlainText(), "\n Titel\n\n   Eins\n > Zwei\n");
+                     EXPECT_EQ(console().textCursor().positionInBlock(), 2);
+                     EXPECT_FALSE(enabled("file_open"));
+                     press(Qt::Key_Return);
+                 }});
+    EXPECT_EQ(shown(), "Nummer 2\n\n>");
+    EXPECT_TRUE(enabled("file_open"));
+}
+
+TEST_F(ConsoleWindow, ClosingEndsEveryWait) {
+    for (const char* statements : {R"(string s; s = getKey;)", R"(int n; n = menu(0, "a^b");)", "quit;"}) {
+        launchDoing(statements);
+        enter("tu", {[&] { window->close(); }});
+        EXPECT_EQ(window->windowTitle(), "Orvel") << statements;
+    }
+}
+
+TEST_F(ConsoleWindow, ClosingEndsAnEndlessLoop) {
+    launchDoing("int n; while (1) { n++; }");
+    QMetaObject::invokeMethod(window.get(), [&] { window->close(); }, Qt::QueuedConnection);
+    enter("tu");
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(ConsoleWindow, TheOldestTextMakesRoom) {
+    launch();
+    const int linesBefore = console().lineCount();
+    for (int line = 0; line < 9000; ++line)
+        console().append(QString::number(line).leftJustified(63, '.') + '\n', TextStyle::Plain);
+
+    EXPECT_EQ(console().lineCount() - linesBefore, 9000);
+    EXPECT_THAT(console().toPlainText().size(),
+                testing::AllOf(testing::Le(maxTextLength), testing::Gt(maxTextLength * 0.99)));
+    EXPECT_TRUE(lastLine().startsWith("8999."));
+    EXPECT_TRUE(console().viewport()->rect().contains(console().cursorRect()));
+}
+
+} // namespace
+} // namespace orvel

@@ -19,7 +19,7 @@ int ProgramMain(int argc, char** argv) {
     const QApplication application(argc, argv);
     QApplication::setApplicationName("Orvel");
     QApplication::setWindowIcon(programIcon());
-    installGermanTexts();
+    prepareStandardDialogs();
 
     std::error_code noCurrentFolder;
     TOrvelForm window({.programFolder = pathFromQt(QApplication::applicationDirPath()),

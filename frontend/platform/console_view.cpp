@@ -50,6 +50,7 @@ void ConsoleView::setLook(const QFont& font, Colour text, Colour background) {
     setFont(font);
     setColours(*this, text, background);
     setViewportMargins(cell_.width(), 0, 0, 0);
+    placeCaret(textCursor().position());
 }
 
 int ConsoleView::visibleRows() const {
@@ -128,8 +129,8 @@ void ConsoleView::uncoverLastLine() {
 void ConsoleView::markLine(int line) {
     if (markedLine_)
         setMark(*markedLine_, ' ');
-    setMark(line, '>');
     markedLine_ = line;
+    setMark(line, '>');
 }
 
 QVariant ConsoleView::inputMethodQuery(Qt::InputMethodQuery query) const {
@@ -149,6 +150,11 @@ void ConsoleView::keyReleaseEvent(QKeyEvent* /*event*/) {
 
 void ConsoleView::inputMethodEvent(QInputMethodEvent* event) {
     onKeyDown(QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, event->commitString()));
+}
+
+void ConsoleView::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    placeCaret(textCursor().position());
 }
 
 void ConsoleView::paintEvent(QPaintEvent* event) {
@@ -197,16 +203,15 @@ void ConsoleView::setMark(int line, QChar mark) {
     cursor.setPosition(paragraph.position() + markColumn);
     cursor.deleteChar();
     cursor.insertText(mark, {});
-    // The first items of a long menu come back into view together with its title.
-    verticalScrollBar()->setValue(line + 2 - visibleRows());
-    setTextCursor(cursor);
-    viewport()->update();
+    placeCaret(cursor.position());
 }
 
 void ConsoleView::placeCaret(int position) {
     QTextCursor cursor(document());
     cursor.setPosition(position);
-    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    // The first items of a long menu come back into view together with its title.
+    verticalScrollBar()->setValue(markedLine_ ? *markedLine_ + 2 - visibleRows()
+                                              : verticalScrollBar()->maximum());
     setTextCursor(cursor);
     viewport()->update();
 }

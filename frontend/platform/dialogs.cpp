@@ -2,10 +2,11 @@
 
 #include "frontend/platform/text.hpp"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileDialog>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QTranslator>
 
 #include <utility>
@@ -45,11 +46,22 @@ public:
     }
 };
 
+class PlainButtonStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons
+                   ? 0
+                   : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
 constexpr auto openTitle = "Datei oeffnen";
 
 } // namespace
 
-void installGermanTexts() {
+void prepareStandardDialogs() {
+    QApplication::setStyle(new PlainButtonStyle);
     QLocale::setDefault(QLocale::German);
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (translator->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

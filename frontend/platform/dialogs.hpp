@@ -13,8 +13,8 @@ class QWidget;
 
 namespace orvel {
 
-/// Makes the toolkit's own buttons and dialogs speak German.
-void installGermanTexts();
+/// Makes the toolkit's own dialogs speak German, and its buttons look like ours.
+void prepareStandardDialogs();
 
 void showMessageBox(QWidget* owner, MessageKind kind, const QString& text);
 Answer askYesNoAbort(QWidget* owner, const QString& question);

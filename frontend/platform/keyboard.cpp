@@ -39,9 +39,9 @@ std::vector<Keystroke> keystrokesOf(const QKeyEvent& event) {
 
 LockKeys lockKeys() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr)
+    xcb_connection_t* display = x11 == nullptr ? nullptr : x11->connection();
+    if (display == nullptr)
         return {};
-    xcb_connection_t* display = x11->connection();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(display)).data->root;
     const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> state(
         xcb_query_pointer_reply(display, xcb_query_pointer(display, root), nullptr), &std::free);

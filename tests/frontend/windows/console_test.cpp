@@ -8,7 +8,6 @@
 namespace orvel {
 namespace {
 
-
 using ConsoleWindow = Window;
 
 TEST_F(ConsoleWindow, StartsEmptyWithTheDefaultLook) {
@@ -32,7 +31,8 @@ TEST_F(ConsoleWindow, PlaysWhatIsTyped) {
     launchDoing("");
     EXPECT_EQ(window->windowTitle(), "haus.orvel");
     type("artxe");
-    for (const int key : {Qt::Key_Left, Qt::Key_Backspace, Qt::Key_Home, Qt::Key_W, Qt::Key_Return, Qt::Key_Up})
+    for (const int key :
+         {Qt::Key_Left, Qt::Key_Backspace, Qt::Key_Home, Qt::Key_W, Qt::Key_Return, Qt::Key_Up})
         press(key);
     type(" Tür?€");
     QInputMethodEvent deadKey;
@@ -126,7 +126,8 @@ TEST_F(ConsoleWindow, ClosingEndsEveryWait) {
 
 TEST_F(ConsoleWindow, ClosingEndsAnEndlessLoop) {
     launchDoing("int n; while (1) { n++; }");
-    QMetaObject::invokeMethod(window.get(), [&] { window->close(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        window.get(), [&] { window->close(); }, Qt::QueuedConnection);
     enter("tu");
     EXPECT_FALSE(window->isVisible());
 }

@@ -40,7 +40,7 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>display 2>/dev
 await test -s display
 export DISPLAY=:$(<display)
 setxkbmap de
-openbox --startup "touch $folder/managed" 2>/dev/null &
+openbox --startup "touch $folder/managed" &>/dev/null &
 await test -e managed
 
 "$orvel" "$story" &
@@ -62,6 +62,6 @@ wait $program
 
 cat verlauf.txt
 # The key can be taken twice only because the saved game put it back into the open chest.
-[[ $(grep -c '^Genommen' verlauf.txt) == 2 ]]
+[[ $(grep -c '^Du nimmst den schweren Schlüssel' verlauf.txt) == 2 ]]
 grep -q '^>schließe die Truhe' verlauf.txt
 [[ -s config/OrvelInterpreter/orvel.ini ]]

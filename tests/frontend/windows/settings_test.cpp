@@ -132,8 +132,8 @@ TEST_F(SettingsDialogs, AFunctionKeyTypesItsText) {
 TEST_F(SettingsDialogs, TheAutostartStoryYieldsToTheCommandLine) {
     launch();
     writeStory("", "Immer.orvel");
-    choose("options_Autostart", {[&] { find<QPushButton>("bSelect").click(); }, naming("Immer.orvel"),
-                                 clicking(Button::Ok)});
+    choose("options_Autostart",
+           {[&] { find<QPushButton>("bSelect").click(); }, naming("Immer.orvel"), clicking(Button::Ok)});
     launch();
     EXPECT_EQ(window->windowTitle(), "immer.orvel");
     launchDoing("");
@@ -146,7 +146,8 @@ TEST_F(SettingsDialogs, TroubleWithTheFileIsReportedAndLeavesAUsableWindow) {
     launchDoing("");
     EXPECT_EQ(label("sizePanel"), "70 x 28");
     EXPECT_EQ(shown(), "Hallo.\n\n>");
-    choose("options_keys", {clicking(Button::Ok), expectingMessage("orvel.ini kann nicht geschrieben werden")});
+    choose("options_keys",
+           {clicking(Button::Ok), expectingMessage("orvel.ini kann nicht geschrieben werden")});
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QListWidget>
-#include <QMenu>
+#include <QMenuBar>
 #include <QTextBrowser>
 
 namespace orvel {
@@ -79,7 +79,8 @@ TEST_F(Tools, APackThatCannotBeWrittenIsNotOk) {
     launch();
     folder.write("a.jpg", "a");
     create_directory(folder / "grafik.fg");
-    choose("options_CryptBMP", {naming("a.jpg"), expectingMessage("Grafikdatei kann nicht geschrieben werden")});
+    choose("options_CryptBMP",
+           {naming("a.jpg"), expectingMessage("Grafikdatei kann nicht geschrieben werden")});
     EXPECT_THAT(shown(), testing::Not(HasSubstr("Ok")));
 }
 
@@ -99,7 +100,8 @@ TEST_F(Tools, ExtractsTheTextsOfASource) {
     launch();
     folder.write("Haus.ORV", R"(write("Tür");)");
     choose("options_extractText",
-           {naming("Haus.ORV"), expectingMessage("Text der Quelldatei wurde in der Datei t_haus.txt gespeichert.")});
+           {naming("Haus.ORV"),
+            expectingMessage("Text der Quelldatei wurde in der Datei t_haus.txt gespeichert.")});
     EXPECT_EQ(folder.read("t_haus.txt"), "Tür\r\n");
 
     remove(folder / "t_haus.txt");
@@ -144,7 +146,8 @@ TEST_F(Tools, F1OpensTheHelpAtTheTopicOfEachDialog) {
                                {"options_Autostart", "Autostart"}})
         choose(dialog.first, {[&] {
                    press(Qt::Key_F1);
-                   EXPECT_EQ(helpPageOf(*QApplication::activeModalWidget()).section('\n', 0, 0), dialog.second);
+                   EXPECT_EQ(helpPageOf(*QApplication::activeModalWidget()).section('\n', 0, 0),
+                             dialog.second);
                    press(Qt::Key_Escape);
                }});
 }
@@ -155,13 +158,14 @@ TEST_F(Tools, TheHelpIndexLeadsToEveryMenuItem) {
     EXPECT_TRUE(helpPageOf(*window).startsWith("Willkommen"));
 
     auto& index = find<QListWidget>("index");
-    for (const QMenu* menu : window->findChildren<QMenu*>()) {
-        for (const QAction* item : menu->actions()) {
+    for (const QAction* title : window->menuBar()->actions()) {
+        for (const QAction* item : title->menu()->actions()) {
             const QString caption = item->text().remove('&');
             if (caption.isEmpty())
                 continue;
             index.setCurrentItem(index.findItems(caption, Qt::MatchExactly).value(0));
-            EXPECT_TRUE(index.currentItem() && helpPageOf(*window).contains(caption)) << caption.toStdString();
+            EXPECT_TRUE(index.currentItem() && helpPageOf(*window).contains(caption))
+                << caption.toStdString();
         }
     }
 }

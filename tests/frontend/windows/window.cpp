@@ -40,11 +40,12 @@ Window::Window() {
         qputenv(variable, folder.path().c_str());
     application_ = std::make_unique<QApplication>(argc_, &argv_);
     QApplication::setQuitOnLastWindowClosed(false);
-    installGermanTexts();
+    prepareStandardDialogs();
 
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [this] {
         if (!std::exchange(stepPosted_, true))
-            QMetaObject::invokeMethod(application_.get(), [this] { takeNextStep(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                application_.get(), [this] { takeNextStep(); }, Qt::QueuedConnection);
     });
 }
 
@@ -63,7 +64,8 @@ void Window::takeNextStep() {
         steps_.pop_front();
         step();
     } catch (const std::logic_error& failure) {
-        QWidget* waiting = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : window.get();
+        QWidget* waiting =
+            QApplication::activeModalWidget() ? QApplication::activeModalWidget() : window.get();
         ADD_FAILURE() << failure.what() << "; in front: " << waiting->windowTitle().toStdString();
         waiting->close();
     }
@@ -87,7 +89,8 @@ Path Window::writeStory(const std::string& statements, const Path& name) const {
             }
         }
         void main() { setPlayer(ich); write("Hallo.^"); }
-        void tu() { )" + statements + "}");
+        void tu() { )" + statements +
+                                  "}");
 }
 
 void Window::press(int key, Qt::KeyboardModifiers modifiers) {
@@ -96,8 +99,8 @@ void Window::press(int key, Qt::KeyboardModifiers modifiers) {
 
 void Window::type(const QString& text) {
     for (const QChar character : text)
-        QTest::sendKeyEvent(QTest::Click, focusIn(*window), static_cast<Qt::Key>(character.toUpper().unicode()),
-                            character, {});
+        QTest::sendKeyEvent(QTest::Click, focusIn(*window),
+                            static_cast<Qt::Key>(character.toUpper().unicode()), character, {});
 }
 
 void Window::enter(const QString& line, std::initializer_list<Step> steps) {
@@ -123,7 +126,8 @@ void Window::drop(const Path& file) {
 }
 
 void Window::click(Button button) {
-    const auto* buttons = dialogInFront<QDialog>().findChild<QDialogButtonBox*>({}, Qt::FindDirectChildrenOnly);
+    const auto* buttons =
+        dialogInFront<QDialog>().findChild<QDialogButtonBox*>({}, Qt::FindDirectChildrenOnly);
     if (buttons == nullptr || buttons->button(button) == nullptr)
         throw std::logic_error("the dialog has no such button");
     buttons->button(button)->click();

@@ -46,8 +46,12 @@ protected:
     static void click(Button button);
 
     // Steps.
-    Step pressing(int key) { return [this, key] { press(key); }; }
-    static Step clicking(Button button) { return [button] { click(button); }; }
+    Step pressing(int key) {
+        return [this, key] { press(key); };
+    }
+    static Step clicking(Button button) {
+        return [button] { click(button); };
+    }
     /// Types into the file dialog.
     static Step naming(const std::string& file);
     static Step expectingMessage(const QString& text, Button answer = Button::Ok);

@@ -24,7 +24,7 @@ orvel)
     exec ../release/bin/orvel "$OLDPWD/examples/orvel/silvester.orvel"
     ;;
 kvz)
-    build kvz sample_game
+    build kvz kvz_sample
     exec ../release/bin/kvz ../release/examples/*.krb
     ;;
 *)

@@ -56,6 +56,7 @@ TEST_F(Silvester, HasNoShortCuts) {
         {"n", "Die Turmtür ist abgeschlossen."},
         {"öffne tür", "Den Schlüssel verwahrt der Meister."},
         {"nimm krapfen. w. nimm schlüssel", "So etwas siehst du hier nicht."},
+        {"truhe, nimm zettel", "Die Truhe schweigt beharrlich."},
         {"lies zettel\nx", "box: Uhr steht."},
         {"öffne truhe", "einen schweren Schlüssel und eine eiserne Kurbel"},
         {"nimm schlüssel aus truhe. o. öffne tür. n. zieh uhr auf", "Ohne die Kurbel?"},

@@ -1,6 +1,7 @@
 // The real terminal, through ncursesw.
 #pragma once
 
+#include "dosmachine/platform/stop_signals.hpp"
 #include "dosmachine/platform/terminal.hpp"
 
 #include <memory>
@@ -20,10 +21,11 @@ public:
     int height() override;
 
 private:
-    class Session;
+    struct Session;
 
     Session& session();
 
+    StopSignals stopSignals_;
     std::unique_ptr<Session> session_;
 };
 

@@ -1,0 +1,25 @@
+// Shows frames through curses.
+#pragma once
+
+#include "dosmachine/platform/frame.hpp"
+
+#include <optional>
+#include <vector>
+
+namespace kvz {
+
+class CursesPainter {
+public:
+    /// Curses must be running.
+    CursesPainter();
+
+    void paint(const Frame& frame);
+
+    /// The next frame is painted whole, as it must be after a resize.
+    void startOver();
+
+private:
+    std::vector<std::optional<Frame::Row>> painted_; ///< What each line of the terminal shows.
+};
+
+} // namespace kvz

@@ -1,6 +1,7 @@
 // Bytes, and the fixed capacities at which the machine silently cuts its texts. Games rely on the cuts.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -22,7 +23,7 @@ constexpr Byte byteOf(char character) {
 }
 
 constexpr bool contains(std::string_view text, char character) {
-    return text.find(character) != std::string_view::npos;
+    return std::ranges::find(text, character) != text.end();
 }
 
 inline std::string cut(std::string_view text, std::size_t capacity) {

@@ -11,9 +11,8 @@ StatusBar::StatusBar(QWidget* parent)
     : QStatusBar(parent), sizePanel_(addPanel("sizePanel", 68)), capsPanel_(addPanel("capsPanel", 36)),
       numPanel_(addPanel("numPanel", 36)), insertPanel_(addPanel("insertPanel", 36)) {
     setSizeGripEnabled(false);
-    auto* hint = make<QLabel>("hintPanel", "F1:Hilfe");
-    hint->setIndent(6);
-    insertPermanentWidget(0, hint, 1);
+    setContentsMargins(6, 0, 6, 0);
+    insertPermanentWidget(0, make<QLabel>("hintPanel", "F1:Hilfe"), 1);
 }
 
 void StatusBar::showSize(int columns, int rows) {

@@ -41,7 +41,7 @@ void TOrvelForm::dropEvent(QDropEvent* event) {
 void TOrvelForm::WMDropFiles(const Path& file) {
     if (play_.waitingFor() != Wait::None)
         return;
-    const Path lowered = lowerCaseName(file.native());
+    const Path lowered = file.parent_path() / lowerCaseName(file.filename().native());
     if (nameContains(lowered, ".orv") || isCompiledStory(lowered))
         play_.StartStory(lowered);
     else

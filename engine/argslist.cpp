@@ -36,9 +36,11 @@ targslist::targslist(std::string_view text, ProgramLine line, SymbolTable& symbo
 
 std::optional<std::string> targslist::bind(std::span<const Value> arguments, tvarlist& variables) const {
     for (std::size_t i = 0; i < parameters_.size(); ++i) {
-        Value value = i < arguments.size() ? arguments[i] : defaultValueOfType(ValueType::String);
-        value.setType(parameters_[i].type);
-        if (auto error = variables.declare(parameters_[i].name, std::move(value)))
+        const auto& [name, type] = parameters_[i];
+        auto error = i < arguments.size()
+                         ? variables.declare(name, type, arguments[i])
+                         : variables.declare(name, type, defaultValueOfType(ValueType::String));
+        if (error)
             return error;
     }
     return std::nullopt;

@@ -4,11 +4,15 @@
 
 namespace orvel {
 
-void Runtime::assign(tnode& node, Symbol variable, std::int32_t index, Value value, ProgramLine line) {
-    if (node.variables.assign(variable, index, std::move(value)))
+void Runtime::reportInvalidIndex(ProgramLine line) {
+    ReportError(line, "ungültiger Index"_de);
+}
+
+void Runtime::assign(tnode& node, Symbol variable, std::int32_t index, const Value& value, ProgramLine line) {
+    if (node.variables.assign(variable, index, value))
         return;
     if (node.variables.exists(variable))
-        ReportError(line, "ungültiger Index"_de);
+        reportInvalidIndex(line);
     else
         ReportError(line, "Fehler bei Zuweisung an " + variable.text());
 }

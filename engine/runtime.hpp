@@ -32,11 +32,7 @@ struct RepeatRequest {
 };
 
 /// The values of all expressions under way, those of the innermost on top.
-struct TVarStack {
-    std::vector<Value> values;
-    /// Beside each value, the variable that it was read from, if any: `sizeof` wants that.
-    std::vector<Symbol> names;
-};
+using TVarStack = std::vector<Value>;
 
 struct Runtime : Program {
     explicit Runtime(Host& host) : host(host) {}
@@ -45,10 +41,12 @@ struct Runtime : Program {
         host.ReportError(includeList.placeToReport(line), message);
     }
 
+    void reportInvalidIndex(ProgramLine line);
+
     /// Assigns to a node's own variable. A failure is reported, but stops no function.
-    void assign(tnode& node, Symbol variable, std::int32_t index, Value value, ProgramLine line);
-    void assignGlobal(Symbol variable, Value value, ProgramLine line = noLine) {
-        assign(tree.root(), variable, 0, std::move(value), line);
+    void assign(tnode& node, Symbol variable, std::int32_t index, const Value& value, ProgramLine line);
+    void assignGlobal(Symbol variable, const Value& value, ProgramLine line = noLine) {
+        assign(tree.root(), variable, 0, value, line);
     }
 
     Host& host;

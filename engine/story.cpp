@@ -22,7 +22,7 @@ void DeclareGlobals(Runtime& runtime) {
     const ReservedNames& names = runtime.tree.names;
     for (const Symbol name : {names.quote, names.topic, names.number, names.count}) {
         const ValueType type = name == names.count ? ValueType::Integer : ValueType::String;
-        if (const auto error = runtime.tree.root().variables.declare(name, defaultValueOfType(type)))
+        if (const auto error = runtime.tree.root().variables.declare(name, type, defaultValueOfType(type)))
             runtime.ReportError(noLine, *error);
     }
     runtime.layoutsAfterLoading = variableLayouts(runtime.tree);

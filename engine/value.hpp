@@ -11,7 +11,7 @@
 
 namespace orvel {
 
-enum class ValueType : std::uint8_t { Integer, String, Object, Void, Attribute };
+enum class ValueType { Integer, String, Object, Void, Attribute };
 
 class Value {
 public:

@@ -26,11 +26,13 @@ std::optional<std::string> tvarlist::declare(const Declaration& declaration) {
     return declaration.error;
 }
 
-std::optional<std::string> tvarlist::declare(Symbol name, Value value) {
+std::optional<std::string> tvarlist::declare(Symbol name, ValueType type, const Value& value) {
     if (exists(name))
         return redefinitionOf(name);
-    appendVariable(name, value.type(), 1);
-    contents_.elements.push_back({std::move(value)});
+    appendVariable(name, type, 1);
+    Value& element = contents_.elements.emplace_back().value;
+    element = value;
+    element.setType(type);
     return std::nullopt;
 }
 
@@ -65,14 +67,15 @@ void tvarlist::clear() {
     contents_.elements.clear();
 }
 
-bool tvarlist::assign(Symbol name, std::int32_t index, Value value) {
+bool tvarlist::assign(Symbol name, std::int32_t index, const Value& value) {
     const Variable* variable = find(name);
     if (!variable || !holds(*variable, index))
         return false;
     const std::size_t position = variable->first + index;
     keepElementForUndo(position);
-    value.setType(variable->type);
-    contents_.elements[position].value = std::move(value);
+    Value& element = contents_.elements[position].value;
+    element = value;
+    element.setType(variable->type);
     return true;
 }
 
@@ -87,20 +90,16 @@ void tvarlist::readValues(ByteReader& file) {
         element.value = Value(element.value.type(), file.readScrambled());
 }
 
-void tvarlist::keepContentsForUndo() {
-    if (undoStack_ && undoStack_->lacks(contentsStamp_))
-        undoStack_->record(contentsStamp_,
-                           [this, earlier = contents_]() mutable { contents_ = std::move(earlier); });
+void tvarlist::recordContents() {
+    undoStack_->record(contentsStamp_,
+                       [this, earlier = contents_]() mutable { contents_ = std::move(earlier); });
 }
 
-void tvarlist::keepElementForUndo(std::size_t position) {
-    // Once the level has the whole list, positions may shift and single elements need no keeping.
+void tvarlist::recordElement(std::size_t position) {
     tvar& element = contents_.elements[position];
-    if (undoStack_ && undoStack_->lacks(contentsStamp_) && undoStack_->lacks(element.stamp)) {
-        undoStack_->record(element.stamp, [this, position, earlier = element.value] {
-            contents_.elements[position].value = earlier;
-        });
-    }
+    undoStack_->record(element.stamp, [this, position, earlier = element.value] {
+        contents_.elements[position].value = earlier;
+    });
 }
 
 } // namespace orvel

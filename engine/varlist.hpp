@@ -31,7 +31,7 @@ public:
     /// Returns what is wrong with the declaration, if anything.
     [[nodiscard]] std::optional<std::string> declare(const Declaration& declaration);
     /// Declares a plain variable.
-    [[nodiscard]] std::optional<std::string> declare(Symbol name, Value value);
+    [[nodiscard]] std::optional<std::string> declare(Symbol name, ValueType type, const Value& value);
     void deleteVariable(Symbol name);
     void copyTo(tvarlist& destination) const;
     void clear();
@@ -52,7 +52,7 @@ public:
         return variable ? getValue(*variable, index) : nullptr;
     }
     /// The element keeps its type. Returns false when there is no such element.
-    [[nodiscard]] bool assign(Symbol name, std::int32_t index, Value value);
+    [[nodiscard]] bool assign(Symbol name, std::int32_t index, const Value& value);
 
     const Layout& layout() const { return contents_.layout; }
     /// Of all variables together.
@@ -77,8 +77,19 @@ private:
     }
 
     void appendVariable(Symbol name, ValueType type, std::size_t size);
-    void keepContentsForUndo();
-    void keepElementForUndo(std::size_t position);
+
+    bool undoLacks(UndoStack::Stamp stamp) const { return undoStack_ && undoStack_->lacks(stamp); }
+    void keepContentsForUndo() {
+        if (undoLacks(contentsStamp_))
+            recordContents();
+    }
+    void keepElementForUndo(std::size_t position) {
+        // Once the level has the whole list, positions may shift and single elements need no keeping.
+        if (undoLacks(contentsStamp_) && undoLacks(contents_.elements[position].stamp))
+            recordElement(position);
+    }
+    void recordContents();
+    void recordElement(std::size_t position);
 
     Contents contents_;
     UndoStack* undoStack_;

@@ -1,4 +1,4 @@
-// One run through the tokens of one expression. Private to the evaluator.
+// One run through the tokens of one expression.
 #pragma once
 
 #include "engine/expression/builtins.hpp"
@@ -13,9 +13,9 @@ class Evaluation {
 public:
     /// `failed` is the evaluator's flag.
     Evaluation(Runtime& runtime, bool& failed, ProgramLine line, tnode& context)
-        : runtime_(runtime), tree_(runtime.tree), stack_(runtime.operands), base_(stack_.values.size()),
+        : runtime_(runtime), tree_(runtime.tree), stack_(runtime.operands), base_(stack_.size()),
           failed_(failed), line_(line), context_(&context) {}
-    ~Evaluation() { dropTo(base_); }
+    ~Evaluation() { drop(depth()); }
 
     Evaluation(const Evaluation&) = delete;
     Evaluation& operator=(const Evaluation&) = delete;
@@ -40,45 +40,41 @@ private:
     void pushName(const Token& token, bool mayBeTarget);
     void pushDottedName(const Token& token);
     tnode* followPart(tnode& node, const Name& part);
-    std::int32_t indexOf(const Name& name);
+    std::int32_t indexOf(const Name& name) { return name.index ? evaluateIndex(*name.index) : 0; }
+    std::int32_t evaluateIndex(const Formula& index);
     bool pushVariable(const Name& name, std::int32_t index);
     bool pushVariableOf(tnode& node, const Name& name, std::int32_t index);
     const Value* readVariable(const tnode& node, const Name& name, std::int32_t index);
     void pushOtherName(const Token& token, std::int32_t index, tnode& node, tnode* child);
     void callStoryFunction(tnode& function);
-    void callBuiltin(const tafunction& builtin, tnode& node);
+    void callBuiltin(const tafunction& builtin, tnode& node, const Place& lastArgument);
 
     // operators.cpp
     void apply(Operator op);
     void choose();
-    Value step(std::int32_t amount);
+    void combine(Operator op);
+    std::int32_t step(std::int32_t amount);
+    static void store(const Place& place, const Value& value);
 
-    std::size_t depth() const { return stack_.values.size() - base_; }
+    std::size_t depth() const { return stack_.size() - base_; }
 
-    void push(Value value, Symbol variable = {}) {
-        stack_.values.push_back(std::move(value));
-        stack_.names.push_back(variable);
-    }
+    void push(const Value& value) { stack_.push_back(value); }
 
     /// The topmost values, lowest first. Valid until the next push.
     std::span<Value> top(std::size_t count) {
         if (count > depth())
             throw StoryFault();
-        return std::span(stack_.values).last(count);
+        return std::span(stack_).last(count);
     }
 
-    void dropTo(std::size_t size) {
-        while (stack_.values.size() > size) {
-            stack_.values.pop_back();
-            stack_.names.pop_back();
-        }
+    void drop(std::size_t count) {
+        while (count-- > 0)
+            stack_.pop_back();
     }
 
-    void drop(std::size_t count) { dropTo(stack_.values.size() - count); }
-
-    void replaceTop(std::size_t count, Value value) {
+    void replaceTop(std::size_t count, Value&& value) {
         drop(count);
-        push(std::move(value));
+        stack_.push_back(std::move(value));
     }
 
     Runtime& runtime_;
@@ -90,7 +86,7 @@ private:
     tnode* context_;
 
     Place target_;
-    /// The variable that the previous token named, for "++" and "--".
+    /// The variable that the previous token named, for "++", "--" and `sizeof`.
     Place lastVariable_;
 };
 

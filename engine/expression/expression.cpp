@@ -1,6 +1,5 @@
 #include "engine/expression/expression.hpp"
 
-#include "engine/expression/evaluation.hpp"
 #include "engine/strlib/charset.hpp"
 
 namespace orvel {
@@ -21,10 +20,6 @@ bool isVisibleToLiterals(Symbol variable, const tnode& context) {
 
 } // namespace
 
-Value texpression::evaluate(ProgramLine line, tnode& context, const Formula& formula) {
-    return Evaluation(runtime_, failed_, line, context).run(formula);
-}
-
 Value Evaluation::run(const Formula& formula) {
     try {
         bool mayBeTarget = formula.assigns();
@@ -42,27 +37,18 @@ Value Evaluation::run(const Formula& formula) {
     if (failed_)
         return {};
     if (depth() > 0)
-        return std::move(stack_.values.back());
+        return std::move(stack_.back());
     const Value* assigned = required(target_.node).variables.getValue(target_.variable, target_.index);
     return assigned ? *assigned : Value();
 }
 
-void Evaluation::act(const Token& token, bool mayBeTarget) {
-    if (token.kind == Token::Kind::Name) {
-        lastVariable_ = {};
-        if (token.path.empty())
-            pushName(token, mayBeTarget);
-        else
-            pushDottedName(token);
-        return;
-    }
-
+inline void Evaluation::act(const Token& token, bool mayBeTarget) {
     switch (token.kind) {
+    case Token::Kind::Name: return token.path.empty() ? pushName(token, mayBeTarget) : pushDottedName(token);
     case Token::Kind::Constant: push(token.constant); break;
     case Token::Kind::PlaceholderLiteral: push(expandLiteral(token)); break;
     case Token::Kind::Operator: apply(token.op); break;
     case Token::Kind::Malformed: throw StoryFault();
-    case Token::Kind::Name:
     case Token::Kind::Ignored: break;
     }
     lastVariable_ = {};

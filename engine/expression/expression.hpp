@@ -1,7 +1,7 @@
 // Evaluates postfix expressions in the context of a node of the program tree.
 #pragma once
 
-#include "engine/runtime.hpp"
+#include "engine/expression/evaluation.hpp"
 
 namespace orvel {
 
@@ -11,7 +11,9 @@ public:
 
     /// A failure is reported and gives 0. Throws StoryFault, for the caller to word, when the expression
     /// leaves no value at all.
-    Value evaluate(ProgramLine line, tnode& context, const Formula& formula);
+    Value evaluate(ProgramLine line, tnode& context, const Formula& formula) {
+        return Evaluation(runtime_, failed_, line, context).run(formula);
+    }
 
     /// Once it has failed, an evaluator gives 0 for everything.
     bool failed() const { return failed_; }

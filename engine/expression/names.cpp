@@ -2,7 +2,6 @@
 #include "engine/expression/evaluation.hpp"
 
 #include "engine/interpreter/interpreter.hpp"
-#include "engine/strlib/charset.hpp"
 
 namespace orvel {
 
@@ -58,51 +57,53 @@ tnode* Evaluation::followPart(tnode& node, const Name& part) {
     return value ? tree_.findObject(*value) : nullptr;
 }
 
-std::int32_t Evaluation::indexOf(const Name& name) {
-    if (!name.index)
-        return 0;
+std::int32_t Evaluation::evaluateIndex(const Formula& index) {
     const ScopedValue deeper(runtime_.indexDepth, runtime_.indexDepth + 1);
     if (runtime_.indexDepth > maxNesting)
         overflow();
-    return Evaluation(runtime_, failed_, line_, *context_).run(*name.index).toInt();
+    return Evaluation(runtime_, failed_, line_, *context_).run(index).toInt();
 }
 
-bool Evaluation::pushVariable(const Name& name, std::int32_t index) {
-    const auto pushFromAncestry = [&](tnode* node, const tnode* end) {
-        for (; node && node != end; node = node->parent()) {
+/// Looks from the context up to the root, then in the owner's class, then from the caller up.
+inline bool Evaluation::pushVariable(const Name& name, std::int32_t index) {
+    for (tnode* node = context_; node; node = node->parent()) {
+        if (pushVariableOf(*node, name, index))
+            return true;
+    }
+    const tnode* owner = context_->parent();
+    for (tnode* start : {owner ? owner->superclass : nullptr, context_->caller}) {
+        for (tnode* node = start; node && node->parent(); node = node->parent()) {
             if (pushVariableOf(*node, name, index))
                 return true;
         }
-        return false;
-    };
-    const tnode* owner = context_->parent();
-    return pushFromAncestry(context_, nullptr) ||
-           (owner && pushFromAncestry(owner->superclass, &tree_.root())) ||
-           pushFromAncestry(context_->caller, &tree_.root());
+    }
+    return false;
 }
 
-bool Evaluation::pushVariableOf(tnode& node, const Name& name, std::int32_t index) {
+inline bool Evaluation::pushVariableOf(tnode& node, const Name& name, std::int32_t index) {
     const Value* value = readVariable(node, name, index);
     if (!value)
         return false;
-    // Only an array's first element bears its name.
-    push(*value, index == 0 ? name.variable : Symbol::empty());
-    lastVariable_ = {&node, name.variable, index};
+    push(*value);
+    lastVariable_.node = &node;
+    lastVariable_.variable = name.variable;
+    lastVariable_.index = index;
     return true;
 }
 
-const Value* Evaluation::readVariable(const tnode& node, const Name& name, std::int32_t index) {
+inline const Value* Evaluation::readVariable(const tnode& node, const Name& name, std::int32_t index) {
     const tvarlist::Variable* variable = node.variables.find(name.variable);
     if (!variable)
         return nullptr;
     const Value* value = node.variables.getValue(*variable, index);
     if (!value)
-        runtime_.ReportError(line_, "ungültiger Index"_de);
+        runtime_.reportInvalidIndex(line_);
     return value;
 }
 
 void Evaluation::pushOtherName(const Token& token, std::int32_t index, tnode& node, tnode* child) {
     const Symbol name = token.name.symbol;
+    const Place previous = std::exchange(lastVariable_, {});
     if (token.name.index) {
         const std::string element = name.text() + '[' + std::to_string(index) + ']';
         if (!token.mayBeAttribute)
@@ -113,7 +114,7 @@ void Evaluation::pushOtherName(const Token& token, std::int32_t index, tnode& no
     if (child)
         return child->isFunction() ? callStoryFunction(*child) : push(child->asValue());
     if (const tafunction* builtin = findBuiltin(runtime_.builtinNames, name))
-        return callBuiltin(*builtin, node);
+        return callBuiltin(*builtin, node, previous);
     if (name == Symbol::null() || name == tree_.names.super)
         return push(Value::noObject());
     if (token.mayBeAttribute)
@@ -133,10 +134,11 @@ void Evaluation::callStoryFunction(tnode& function) {
     replaceTop(arity, std::move(result));
 }
 
-void Evaluation::callBuiltin(const tafunction& builtin, tnode& node) {
+void Evaluation::callBuiltin(const tafunction& builtin, tnode& node, const Place& lastArgument) {
     const std::span<const Value> arguments = top(builtin.arity);
-    BuiltinCall call{runtime_, node, arguments, arguments.empty() ? Symbol() : stack_.names.back(),
-                     line_,    {}};
+    // Only an array's first element bears its name.
+    const Symbol argumentName = lastArgument.index == 0 ? lastArgument.variable : Symbol::empty();
+    BuiltinCall call{runtime_, node, arguments, argumentName, line_, {}};
     Value result = builtin.implementation(call);
     if (!call.error.empty())
         return fail(call.error);

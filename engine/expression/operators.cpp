@@ -12,57 +12,52 @@ std::int64_t divisor(std::int64_t number) {
     return number;
 }
 
-Value calculate(Operator op, const Value& leftValue, const Value& rightValue) {
-    const std::int64_t left = leftValue.toInt();
-    const std::int64_t right = rightValue.toInt();
-    const auto bits = static_cast<std::uint32_t>(left);
-    const auto shift = static_cast<std::uint32_t>(right) % 32;
-
-    switch (op) {
-    case Operator::Add:
-    case Operator::AddAssign: return Value(wrapped(left + right));
-    case Operator::Subtract:
-    case Operator::SubtractAssign: return Value(wrapped(left - right));
-    case Operator::Multiply:
-    case Operator::MultiplyAssign: return Value(wrapped(left * right));
-    case Operator::Divide:
-    case Operator::DivideAssign: return Value(wrapped(left / divisor(right)));
-    case Operator::Remainder:
-    case Operator::RemainderAssign: return Value(wrapped(left % divisor(right)));
-    case Operator::BitAnd: return Value(wrapped(left & right));
-    case Operator::BitOr: return Value(wrapped(left | right));
-    case Operator::BitXor: return Value(wrapped(left ^ right));
-    case Operator::ShiftLeft: return Value(wrapped(bits << shift));
-    case Operator::ShiftRight: return Value(wrapped(bits >> shift));
-    default: throw StoryFault();
-    }
-}
-
-Value join(const Value& left, const Value& right) {
-    return {ValueType::String, left.text() + right.text()};
-}
-
 /// The type of the left side decides between numbers and texts.
 std::strong_ordering order(const Value& left, const Value& right) {
     return left.isInteger() ? left.toInt() <=> right.toInt() : left.text() <=> right.text();
 }
 
-Value combine(Operator op, const Value& left, const Value& right) {
+std::int64_t calculate(Operator op, std::int64_t left, std::int64_t right) {
+    const auto bits = static_cast<std::uint32_t>(left);
+    const auto shift = static_cast<std::uint32_t>(right) % 32;
+
     switch (op) {
-    case Operator::Equal: return Value::ofTruth(left == right);
-    case Operator::NotEqual: return Value::ofTruth(left != right);
-    case Operator::Less: return Value::ofTruth(std::is_lt(order(left, right)));
-    case Operator::Greater: return Value::ofTruth(std::is_gt(order(left, right)));
-    case Operator::LessOrEqual: return Value::ofTruth(std::is_lteq(order(left, right)));
-    case Operator::GreaterOrEqual: return Value::ofTruth(std::is_gteq(order(left, right)));
-    case Operator::And: return Value::ofTruth(left.isTrue() && right.isTrue());
-    case Operator::Or: return Value::ofTruth(left.isTrue() || right.isTrue());
-    case Operator::Assign: return right;
     case Operator::Add:
-        return left.isInteger() && right.isInteger() ? calculate(op, left, right) : join(left, right);
-    case Operator::AddAssign: return left.isInteger() ? calculate(op, left, right) : join(left, right);
-    default: return calculate(op, left, right);
+    case Operator::AddAssign: return left + right;
+    case Operator::Subtract:
+    case Operator::SubtractAssign: return left - right;
+    case Operator::Multiply:
+    case Operator::MultiplyAssign: return left * right;
+    case Operator::Divide:
+    case Operator::DivideAssign: return left / divisor(right);
+    case Operator::Remainder:
+    case Operator::RemainderAssign: return left % divisor(right);
+    case Operator::BitAnd: return left & right;
+    case Operator::BitOr: return left | right;
+    case Operator::BitXor: return left ^ right;
+    case Operator::ShiftLeft: return bits << shift;
+    case Operator::ShiftRight: return bits >> shift;
+    default: throw StoryFault();
     }
+}
+
+std::int32_t integerResult(Operator op, const Value& left, const Value& right) {
+    switch (op) {
+    case Operator::Equal: return left == right;
+    case Operator::NotEqual: return left != right;
+    case Operator::Less: return std::is_lt(order(left, right));
+    case Operator::Greater: return std::is_gt(order(left, right));
+    case Operator::LessOrEqual: return std::is_lteq(order(left, right));
+    case Operator::GreaterOrEqual: return std::is_gteq(order(left, right));
+    case Operator::And: return left.isTrue() && right.isTrue();
+    case Operator::Or: return left.isTrue() || right.isTrue();
+    default: return wrapped(calculate(op, left.toInt(), right.toInt()));
+    }
+}
+
+bool joinsTexts(Operator op, const Value& left, const Value& right) {
+    return (op == Operator::Add && !(left.isInteger() && right.isInteger())) ||
+           (op == Operator::AddAssign && !left.isInteger());
 }
 
 } // namespace
@@ -70,23 +65,34 @@ Value combine(Operator op, const Value& left, const Value& right) {
 void Evaluation::apply(Operator op) {
     switch (op) {
     case Operator::NextArgument:
-    case Operator::Then: return;
-    case Operator::Else: return choose();
-    case Operator::Not: return replaceTop(1, Value::ofTruth(!top(1)[0].isTrue()));
-    case Operator::Complement: return replaceTop(1, Value(~top(1)[0].toInt()));
-    case Operator::PostIncrement: step(1); return;
-    case Operator::PostDecrement: step(-1); return;
-    case Operator::PreIncrement: return replaceTop(1, step(1));
-    case Operator::PreDecrement: return replaceTop(1, step(-1));
-    default: break;
+    case Operator::Then: break;
+    case Operator::Else: choose(); break;
+    case Operator::Not: replaceTop(1, Value::ofTruth(!top(1)[0].isTrue())); break;
+    case Operator::Complement: replaceTop(1, Value(~top(1)[0].toInt())); break;
+    case Operator::PostIncrement: step(1); break;
+    case Operator::PostDecrement: step(-1); break;
+    case Operator::PreIncrement: replaceTop(1, Value(step(1))); break;
+    case Operator::PreDecrement: replaceTop(1, Value(step(-1))); break;
+    case Operator::Assign:
+        store(target_, top(2)[1]);
+        drop(2);
+        break;
+    default: combine(op);
     }
+}
 
-    const std::span<Value> operands = top(2);
-    Value result = combine(op, operands[0], operands[1]);
-    if (!isAssignment(op))
-        return replaceTop(2, std::move(result));
-    drop(2);
-    runtime_.assign(required(target_.node), target_.variable, target_.index, std::move(result), line_);
+/// The result takes the place of the left operand. An assignment leaves nothing on the stack.
+inline void Evaluation::combine(Operator op) {
+    Value& left = top(2)[0];
+    const Value& right = top(2)[1];
+    if (joinsTexts(op, left, right))
+        left = Value(ValueType::String, left.text() + right.text());
+    else
+        left = Value(integerResult(op, left, right));
+
+    if (isAssignment(op))
+        store(target_, left);
+    drop(isAssignment(op) ? 2 : 1);
 }
 
 /// The value for a true condition decides the type of the result, whichever is chosen.
@@ -94,15 +100,19 @@ void Evaluation::choose() {
     const std::span<Value> operands = top(3);
     Value chosen = operands[operands[0].isTrue() ? 1 : 2];
     chosen.setType(ValueType::String);
-    replaceTop(3, operands[1].isInteger() ? Value(chosen.toInt()) : chosen);
+    replaceTop(3, operands[1].isInteger() ? Value(chosen.toInt()) : std::move(chosen));
 }
 
 /// Changes the variable that was just pushed and returns its new value.
-Value Evaluation::step(std::int32_t amount) {
-    tnode& node = required(lastVariable_.node);
-    Value stepped = calculate(Operator::Add, top(1)[0], Value(amount));
-    runtime_.assign(node, lastVariable_.variable, lastVariable_.index, stepped, line_);
+std::int32_t Evaluation::step(std::int32_t amount) {
+    const std::int32_t stepped = wrapped(std::int64_t{top(1)[0].toInt()} + amount);
+    store(lastVariable_, Value(stepped));
     return stepped;
+}
+
+void Evaluation::store(const Place& place, const Value& value) {
+    if (!required(place.node).variables.assign(place.variable, place.index, value))
+        throw StoryFault();
 }
 
 } // namespace orvel

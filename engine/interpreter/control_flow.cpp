@@ -169,15 +169,16 @@ bool tinterpreter::repeats(tloop& loop, tnode& target, const tcode& blockClose) 
 }
 
 void tinterpreter::execSwitch(tnode& target, const tcode& statement) {
-    switchIndex_ = (switchIndex_ + 1) % switchSlots_.size();
+    switchIndex_ = (switchIndex_ + 1) % switchSlotCount;
     breakDepth_ = blockDepth_;
     evalArgs(target, statement);
+    switchSlots_.resize(switchSlotCount);
     switchSlots_[switchIndex_] = {slots_[0], false};
 }
 
 /// A label is compared as it is written, not evaluated.
 void tinterpreter::execCase(const tcode& statement) {
-    if (!statement.label)
+    if (!statement.label || switchSlots_.empty())
         throw StoryFault();
     SwitchSlot& slot = switchSlots_[switchIndex_];
     slot.matched = slot.matched || slot.value == *statement.label;
@@ -198,7 +199,7 @@ void tinterpreter::execCase(const tcode& statement) {
         if (depth == breakDepth_)
             blockDepth_ = breakDepth_;
     } while (depth != breakDepth_);
-    switchIndex_ = (switchIndex_ + switchSlots_.size() - 1) % switchSlots_.size();
+    switchIndex_ = (switchIndex_ + switchSlotCount - 1) % switchSlotCount;
 }
 
 /// Outside any loop or `switch` this leaves the function, which `return` does not.

@@ -121,8 +121,10 @@ private:
     tStackList<tloop> loops_;
 
     /// Used in turn. A `switch` gives its slot back only when none of its labels matched.
-    std::array<SwitchSlot, 3> switchSlots_;
-    std::size_t switchIndex_ = switchSlots_.size() - 1;
+    /// Most calls run none, so the first one makes the slots.
+    static constexpr std::size_t switchSlotCount = 3;
+    std::vector<SwitchSlot> switchSlots_;
+    std::size_t switchIndex_ = switchSlotCount - 1;
 
     /// The values of a statement's parameters. A slot that it does not fill keeps its earlier value.
     std::array<Value, 4> slots_;

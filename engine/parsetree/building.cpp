@@ -25,7 +25,7 @@ void check(const std::optional<std::string>& error, ProgramLine line) {
 ProgramTree::ProgramTree()
     : root_(&nodes_.emplace_back(nullptr, NodeKind::Root, symbols.intern("root"), undoStack)) {
     for (const Symbol name : {names.actor, names.player})
-        check(root_->variables.declare(name, Value::noObject()), noLine);
+        check(root_->variables.declare(name, ValueType::Object, Value::noObject()), noLine);
 }
 
 tnode& ProgramTree::addClass(std::string_view header, ProgramLine line) {
@@ -50,7 +50,7 @@ void ProgramTree::inherit(tnode& subclass, tnode& superclass, ProgramLine line) 
 
     subclass.inheritState(superclass);
     if (!subclass.variables.assign(names.super, 0, superclass.asValue()))
-        check(subclass.variables.declare(names.super, superclass.asValue()), line);
+        check(subclass.variables.declare(names.super, ValueType::Object, superclass.asValue()), line);
 
     for (const tnode* function : superclass.children()) {
         tnode& copy = addChild(subclass, NodeKind::Function, function->symbol());

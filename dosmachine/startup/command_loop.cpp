@@ -102,8 +102,9 @@ void reportOverflow(TextScreen& cells) {
 int RunGame(Machine& machine) {
     const auto play = [&machine] {
         playOpening(machine);
-        while (!machine.world.quit)
+        do
             playCommand(machine);
+        while (!machine.world.quit);
         sayFarewell(machine);
     };
     try {

@@ -151,20 +151,25 @@ TEST_F(Operands, WritesToWhatDoesNotExistAreDropped) {
 }
 
 TEST_F(Operands, SomeVariablesAreComputed) {
-    AssignOperand(world, Value(LongintVariable::Turns), 70000);
-    EXPECT_EQ(OperandValue(world, Value(LongintVariable::Turns)), 4464);
+    const Operand turns = operand(4, 1);
+    const Operand score = operand(4, 3);
+    const Operand baseScore = operand(4, 4);
+    const Operand lit = operand(3, 10);
 
-    AssignOperand(world, Value(LongintVariable::BaseScore), -1000);
+    AssignOperand(world, turns, 70000);
+    EXPECT_EQ(OperandValue(world, turns), 4464);
+
+    AssignOperand(world, baseScore, -1000);
     world.counters(CounterKind::General).store(16, 1);
     world.counters(CounterKind::Object).store(2, 20);
     world.counters(CounterKind::Room).store(2, 200);
     world.counters(CounterKind::Room).store(3, 99); // there is no such room
-    EXPECT_EQ(OperandValue(world, Value(LongintVariable::TotalScore)), -779);
+    EXPECT_EQ(OperandValue(world, score), -779);
 
-    AssignOperand(world, Value(Register::Lit), 7);
-    EXPECT_EQ(OperandValue(world, Value(Register::Lit)), 1);
+    AssignOperand(world, lit, 7);
+    EXPECT_EQ(OperandValue(world, lit), 1);
     world.set(startRoom, RoomFlag::Dark);
-    EXPECT_EQ(OperandValue(world, Value(Register::Lit)), 0);
+    EXPECT_EQ(OperandValue(world, lit), 0);
 }
 
 } // namespace

@@ -17,17 +17,18 @@ cmake --build --preset fuzz --target "fuzz_$name" story_runner
 mkdir -p "$corpus" "$build/findings"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp examples/orvel/* "$work"
+cp examples/orvel/* fuzz/every_statement.orvel "$work"
 cd "$work"
 
 case $name in
 story_source)
-    grep -hv '^#include' grundlagen.orvel silvester.orvel >"$corpus/example"
-    cp silvester.orvel "$corpus"
+    cp ./*.orvel "$corpus"
+    set -- -dict="$root/fuzz/story.dict" "$@"
     ;;
 compiled_story)
     "$build/bin/story_runner" --compile silvester.orvel
-    cp silvester.data "$corpus"
+    "$build/bin/story_runner" --compile every_statement.orvel
+    cp ./*.data "$corpus"
     ;;
 saved_story)
     (head -n 10 loesung.txt && echo speichern && echo seed) | "$build/bin/story_runner" silvester.orvel &>/dev/null

@@ -60,7 +60,8 @@ inline void playBounded(const Path& story, std::string_view lines) {
 }
 
 /// Commands of the example story, and every meta-command that goes on playing.
-constexpr std::string_view shortTour = "nimm den Krapfen\nw\nöffne truh\nhuch truhe\npronomen\nspeichern\nx\n"
-                                       "Kunigunde, nimm ihn und die Kurbel\nzurück\nladen\ntyped\ni\n1\n";
+constexpr std::string_view shortTour =
+    "1\n1\n1\nnimm den Krapfen\nw\nöffne truh\nhuch truhe\npronomen\nspeichern\nx\n"
+    "Kunigunde, nimm ihn und die Kurbel\nzurück\nladen\ntyped\ni\n1\n";
 
 } // namespace orvel

@@ -3,6 +3,7 @@
 #include "dosmachine/platform/counted_text.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace kvz {
 
@@ -44,6 +45,10 @@ bool spells(std::string_view word, std::initializer_list<std::string_view> piece
 
 AdjectiveMatch matchAdjectives(const World& world, std::string_view word, EndingTable table, Case inCase,
                                BareAdjective bare) {
+    std::array<std::string_view, allGenders.size()> endings;
+    for (const Gender gender : allGenders)
+        endings.at(toByte(gender)) = AdjectiveEndingByCase({gender, inCase, table});
+
     AdjectiveMatch match;
     bool endingCut = false;
     for (const ObjectId object : world.objectsAndClasses()) {
@@ -53,8 +58,8 @@ AdjectiveMatch matchAdjectives(const World& world, std::string_view word, Ending
             if (bare == BareAdjective::Allowed && word == adjective)
                 match.objects.insert(object);
             for (const Gender gender : allGenders) {
-                const std::string_view ending = AdjectiveEndingByCase({gender, inCase, table});
-                if (!spells(word, {adjective, ending}))
+                const std::string_view ending = endings.at(toByte(gender));
+                if (word.substr(adjective.size()) != ending.substr(0, wordCapacity - adjective.size()))
                     continue;
                 match.objects.insert(object);
                 match.gender = gender;

@@ -105,6 +105,7 @@ void resume(ParserContext& context, Question question) {
         command.accObject = severalObjects;
         command.allMode = AllMode::Alle;
         command.multiObjects.clear();
+        context.phrases.MultiPhrases.clear();
     } else {
         context.fail(ParserState::AllAsAnswer);
     }

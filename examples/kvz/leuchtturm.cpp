@@ -19,12 +19,14 @@ Condition clockSays(Byte hours, Byte minutes) {
 void addFrame(GameBuilder& game) {
     game.hook(
         Hook::Start,
-        Code().print("/fDAS FEUER VON MÖWENOOG/n/xEin kleines Abenteuer bei Windstärke acht. "
-                     "HILFE erklärt das Nötigste./#\n"
-                     "Eigentlich wolltest du deinem Onkel Onno nur zum Siebzigsten gratulieren. Aber schon "
-                     "beim Herüberrudern kam dir etwas seltsam vor, und jetzt weißt du, was: Der Leuchtturm "
-                     "ist dunkel. Um elf muss das Postboot zwischen den Sandbänken hindurch, mit Tante "
-                     "Wiebke an Bord. Und mit der Torte./#"));
+        Code()
+            .assign(Register::MaxItems, 20)
+            .print("/fDAS FEUER VON MÖWENOOG/n/xEin kleines Abenteuer bei Windstärke acht. "
+                   "HILFE erklärt das Nötigste./#\n"
+                   "Eigentlich wolltest du deinem Onkel Onno nur zum Siebzigsten gratulieren. Aber schon "
+                   "beim Herüberrudern kam dir etwas seltsam vor, und jetzt weißt du, was: Der Leuchtturm "
+                   "ist dunkel. Um elf muss das Postboot zwischen den Sandbänken hindurch, mit Tante "
+                   "Wiebke an Bord. Und mit der Torte./#"));
 
     const Code wreck =
         Code()

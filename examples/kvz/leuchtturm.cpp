@@ -30,7 +30,7 @@ void addFrame(GameBuilder& game) {
 
     const Code wreck =
         Code()
-            .print("/#Draußen knirscht es, lang und gründlich. Das Postboot sitzt auf der Sandbank. "
+            .print("Draußen knirscht es, lang und gründlich. Das Postboot sitzt auf der Sandbank. "
                    "Bei Ebbe kommen alle zu Fuß herüber, heil und nass. Die Torte wird drei Tage "
                    "später in Dänemark angespült.")
             .op(Opcode::Lose);

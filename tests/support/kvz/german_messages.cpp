@@ -199,7 +199,7 @@ std::map<Message, std::string_view> gameTexts() {
         {PointsGained, "/(Du bekommst /@./)"},
         {PointsLost, "/(Du verlierst /@./)"},
         {Farewell, "Danke fürs Spielen! Weiter mit der Eingabetaste."},
-        {GameOverChoices, "/fZ/nurücknehmen, /fL/naden, /fN/neu beginnen oder /fE/nnde?"},
+        {GameOverChoices, "Zurücknehmen, laden, neu beginnen oder Ende? [Z//L//N//E]"},
     };
 }
 

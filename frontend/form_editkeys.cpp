@@ -16,11 +16,11 @@ TKeysForm::TKeysForm(QWidget* parent) : QDialog(parent) {
     auto* layout = new QFormLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     // In the settings file a comma separates the keys, and a line break ends them.
-    const auto* storable = new QRegularExpressionValidator(QRegularExpression("[^,\\r\\n]*"), this);
+    const QRegularExpression storable("[^,\\r\\n]*");
     for (std::size_t i = 0; i < edits_.size(); ++i) {
         QLineEdit* edit = edits_[i] = make<QLineEdit>(("Edit" + std::to_string(i + 1)).c_str());
         edit->setMaxLength(maxLength);
-        edit->setValidator(storable);
+        edit->setValidator(new QRegularExpressionValidator(storable, edit));
         edit->setMinimumWidth(fontMetrics().averageCharWidth() * (maxLength + 4));
         layout->addRow('F' + QString::number(i + 2), edit);
     }

@@ -4,9 +4,9 @@
 #include "frontend/files/text_output.hpp"
 #include "frontend/platform/console_view.hpp"
 #include "frontend/platform/text.hpp"
+#include "frontend/platform/widgets.hpp"
 
 #include <QMimeData>
-#include <QTimer>
 
 namespace orvel {
 
@@ -35,7 +35,7 @@ void TOrvelForm::dropEvent(QDropEvent* event) {
     event->setDropAction(Qt::CopyAction);
     event->accept();
     // The other program waits until this returns, and a story may wait for a key.
-    QTimer::singleShot(0, this, [this, file] { guarded([&] { WMDropFiles(file); }); });
+    callLater(*this, [this, file] { guarded([&] { WMDropFiles(file); }); });
 }
 
 void TOrvelForm::WMDropFiles(const Path& file) {

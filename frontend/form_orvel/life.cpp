@@ -16,7 +16,6 @@
 
 #include <QLabel>
 #include <QShortcut>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -95,7 +94,7 @@ void TOrvelForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // A story may wait for a key before its first prompt, so the window must be up before it starts.
     if (std::exchange(FFirstActivate, false))
-        QTimer::singleShot(0, this, [this] { guarded([this] { FormActivate(); }); });
+        callLater(*this, [this] { guarded([this] { FormActivate(); }); });
 }
 
 void TOrvelForm::FormActivate() {

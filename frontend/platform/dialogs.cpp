@@ -1,6 +1,7 @@
 #include "frontend/platform/dialogs.hpp"
 
 #include "frontend/platform/text.hpp"
+#include "frontend/platform/widgets.hpp"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -61,7 +62,7 @@ constexpr auto openTitle = "Datei oeffnen";
 } // namespace
 
 void prepareStandardDialogs() {
-    QApplication::setStyle(new PlainButtonStyle);
+    QApplication::setStyle(make<PlainButtonStyle>("plainButtons"));
     QLocale::setDefault(QLocale::German);
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (translator->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QTimer>
 
 #include <utility>
 
@@ -39,6 +40,14 @@ QAction* addCommand(QWidget& menu, const char* name, const QString& caption, std
     action->setObjectName(name);
     QObject::connect(action, &QAction::triggered, &menu, std::move(run));
     return action;
+}
+
+void callLater(QObject& owner, std::function<void()> work) {
+    auto* timer = new QTimer(&owner);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, &owner, std::move(work));
+    QObject::connect(timer, &QTimer::timeout, timer, &QObject::deleteLater);
+    timer->start();
 }
 
 } // namespace orvel

@@ -11,6 +11,7 @@
 class QAction;
 class QDialog;
 class QDialogButtonBox;
+class QObject;
 class QWidget;
 
 namespace orvel {
@@ -33,5 +34,8 @@ QDialogButtonBox* makeOkCancel(QDialog& dialog);
 
 /// Adds a named command to a menu, or to a widget's context menu.
 QAction* addCommand(QWidget& menu, const char* name, const QString& caption, std::function<void()> run);
+
+/// Does the work when events are next handled, unless its owner has gone by then.
+void callLater(QObject& owner, std::function<void()> work);
 
 } // namespace orvel

@@ -126,8 +126,7 @@ TEST_F(ConsoleWindow, ClosingEndsEveryWait) {
 
 TEST_F(ConsoleWindow, ClosingEndsAnEndlessLoop) {
     launchDoing("int n; while (1) { n++; }");
-    QMetaObject::invokeMethod(
-        window.get(), [&] { window->close(); }, Qt::QueuedConnection);
+    callLater(*window, [&] { window->close(); });
     enter("tu");
     EXPECT_FALSE(window->isVisible());
 }

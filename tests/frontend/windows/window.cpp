@@ -9,7 +9,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -44,8 +43,7 @@ Window::Window() {
 
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [this] {
         if (!std::exchange(stepPosted_, true))
-            QMetaObject::invokeMethod(
-                application_.get(), [this] { takeNextStep(); }, Qt::QueuedConnection);
+            callLater(*application_, [this] { takeNextStep(); });
     });
 }
 

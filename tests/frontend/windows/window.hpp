@@ -3,6 +3,7 @@
 
 #include "frontend/form_orvel/form_orvel.hpp"
 #include "frontend/platform/console_view.hpp"
+#include "frontend/platform/widgets.hpp"
 #include "tests/support/scratch_folder.hpp"
 
 #include <QAction>

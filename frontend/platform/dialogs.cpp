@@ -31,6 +31,7 @@ public:
         setOptions(DontUseNativeDialog | HideNameFilterDetails | DontConfirmOverwrite);
         setNameFilter(QStringLiteral("%1 (%2)").arg(filter.label, filter.patterns));
         setDirectory(pathToQt(folder));
+        setViewMode(List);
     }
 
     std::vector<Path> choose() {

@@ -14,15 +14,17 @@
 
 namespace orvel {
 
-/// While it lives, the owner of the node shows only the functions from below the class that the node was
-/// written in.
+/// While it lives, the owner of the node hides the overrides from the class that the node was written in
+/// upwards. It hides the node itself too, even one that overrides nothing.
 class SuperLookup {
 public:
-    explicit SuperLookup(const tnode& node)
-        : lowered_(required(node.parent()).level, node.code ? node.code->classLevel - 1 : 0) {}
+    explicit SuperLookup(tnode& node)
+        : ownLevel_(node.level, node.code ? node.code->classLevel : node.level),
+          ownersLevel_(required(node.parent()).level, node.level - 1) {}
 
 private:
-    ScopedValue<int> lowered_;
+    ScopedValue<int> ownLevel_;
+    ScopedValue<int> ownersLevel_;
 };
 
 class tinterpreter {

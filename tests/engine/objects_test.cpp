@@ -30,6 +30,16 @@ TEST_F(Objects, ReachTheHiddenFunctionThroughSuper) {
                               });
 }
 
+TEST_F(Objects, NeverFindTheRunningFunctionThroughSuper) {
+    expectSources({
+        {R"(class k {} class l : k { void f() { write("l"); super.f(); } } class m : l {}
+            void f() { write("."); } void main() { l.f(); m.f(); l.f(); })",
+         "l.l.l."},
+        {"class k {} class l : k { void init() { super.init(); } } void main() {}",
+         error("unbekannter Bezeichner init")},
+    });
+}
+
 TEST_F(Objects, AreAimedAtByPrefixesAndDottedNames) {
     const std::string world = R"(
         class kiste { int n=1, feld[2]; object drin=ball; void hole() { ball.moveto(this); } }

@@ -99,8 +99,9 @@ void TOrvelForm::showEvent(QShowEvent* event) {
 
 void TOrvelForm::FormActivate() {
     const Path story = launch_.story.empty() ? settings_.FAutoload : launch_.story;
+    // Saved games name their story, and with its whole path find it again from any working folder.
     if (!story.empty())
-        play_.StartStory(story);
+        play_.StartStory(launch_.currentFolder / story);
 }
 
 void TOrvelForm::closeEvent(QCloseEvent* event) {

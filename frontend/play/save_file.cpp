@@ -1,7 +1,5 @@
 #include "frontend/play/save_file.hpp"
 
-#include <system_error>
-
 namespace orvel {
 namespace {
 
@@ -36,12 +34,8 @@ Path saveFileFor(const Path& chosen) {
 }
 
 bool writeSavedGame(const Game& game, const Path& file) {
-    // With its whole path the story is found again from any working folder.
-    std::error_code error;
-    const Path storyFile = std::filesystem::absolute(game.file(), error);
-
     ByteWriter writer;
-    writer.writeScrambled((error ? game.file() : storyFile).string());
+    writer.writeScrambled(game.file().string());
     writer.writeInt(game.story().topLevelCount());
     return game.story().saveState(writer) && replaceFile(file, writer.bytes());
 }

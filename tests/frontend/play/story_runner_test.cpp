@@ -1,3 +1,4 @@
+#include "engine/strlib/scrambling.hpp"
 #include "frontend/files/picture_pack.hpp"
 #include "tests/support/scratch_folder.hpp"
 
@@ -10,6 +11,7 @@
 namespace orvel {
 namespace {
 
+using testing::EndsWith;
 using testing::HasSubstr;
 
 class StoryRunner : public testing::Test {
@@ -33,13 +35,14 @@ protected:
     /// Runs it in the scratch folder and returns the exit code.
     int run(const std::string& arguments, const std::string& input = "") {
         folder.write("in", input);
-        const std::string command =
-            "cd '" + folder.path().string() + "' && '" STORY_RUNNER "' " + arguments + " <in >out 2>err";
+        const std::string command = shellSetup + "cd '" + folder.path().string() +
+                                    "' && '" STORY_RUNNER "' " + arguments + " <in >out 2>err";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     ScratchFolder folder;
+    std::string shellSetup;
 };
 
 TEST_F(StoryRunner, FeedsEveryWaitAndSplitsItsOutput) {
@@ -49,7 +52,7 @@ TEST_F(StoryRunner, FeedsEveryWaitAndSplitsItsOutput) {
     EXPECT_EQ(folder.read("err"),
               status + "dialog: Ein Spielstand kann erst nach der ersten Eingabe gespeichert werden.\n" +
                   "box: Oh^ha\npicture: Tür\n" + status + "box: Oh^ha\n");
-    EXPECT_NE(folder.read("spiel.memo"), "");
+    EXPECT_EQ(ByteReader(folder.read("spiel.memo")).readScrambled(), "haus.orvel");
 }
 
 TEST_F(StoryRunner, CompilesAndFailsOnErrors) {
@@ -60,6 +63,25 @@ TEST_F(StoryRunner, CompilesAndFailsOnErrors) {
     EXPECT_EQ(run("haus.data", "falle\nzeige\n"), 1);
     EXPECT_EQ(folder.read("out"), "\n>falle\nhaus.data Zeile 7 ungültige Operation\n");
     EXPECT_EQ(run("fehlt.orvel"), 1);
+}
+
+TEST_F(StoryRunner, AWriteThatFailsMidwayLeavesTheEarlierFileWhole) {
+    folder.write("haus.orvel", folder.read("haus.orvel") + "string viel=\"" + std::string(5000, 'x') + "\";");
+    folder.write("spiel.memo", "früher");
+    folder.write("haus.data", "früher");
+    shellSetup = "ulimit -f 2; ";
+
+    EXPECT_EQ(run("haus.orvel", "zeige\nx\nx\n1\nspeichern\nspiel\n"), 0);
+    EXPECT_THAT(folder.read("out"), EndsWith(">speichern\n\n>"));
+    EXPECT_THAT(folder.read("err"), EndsWith("dialog: Spielstand kann nicht gespeichert werden\n"));
+
+    EXPECT_EQ(run("--compile haus.orvel"), 1);
+    EXPECT_EQ(folder.read("err"), "dialog: haus.orvel kann nicht compiliert werden\n");
+
+    EXPECT_EQ(folder.read("spiel.memo"), "früher");
+    EXPECT_EQ(folder.read("haus.data"), "früher");
+    for (const auto& file : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_FALSE(file.path().filename().string().starts_with('.')) << "a temporary file is left";
 }
 
 } // namespace

@@ -116,6 +116,11 @@ void Playing::waitForEvents() {
         handleEvents();
 }
 
+bool Playing::inspect(const Inspection& /*inspection*/) {
+    handleEvents();
+    return true;
+}
+
 Answer Playing::askToSave() {
     ++saveQuestions;
     return saveAnswer;

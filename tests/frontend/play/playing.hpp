@@ -56,6 +56,7 @@ protected:
     void hideTextBox() override { boxShown = false; }
     void handleEvents() override;
     void waitForEvents() override;
+    bool inspect(const Inspection& inspection) override;
     Answer askToSave() override;
     bool confirmOverwrite(const Path& file) override;
 

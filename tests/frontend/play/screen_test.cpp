@@ -86,6 +86,24 @@ TEST_F(StatusLine, StaysAsItIsWhileThePlayerIsNowhere) {
     EXPECT_THAT(caption, HasSubstr("0/0"));
 }
 
+TEST_F(StatusLine, IsRefreshedForANewDisplayUnlessAMenuHasIt) {
+    start(R"(int mal; string status() { mal++; return("Nr. " + mal + " " + 1 / (4 - mal)); }
+             void tu() { menu(0, "Eins^Zwei"); })");
+    play().displayChanged();
+    EXPECT_THAT(caption, HasSubstr("Nr. 2"));
+
+    meanwhile = {[this] {
+        play().displayChanged();
+        EXPECT_THAT(caption, HasSubstr("Thema auswählen"));
+    }};
+    type("tu", {"1"});
+
+    // A story that fails over it must not be left at a dead prompt.
+    play().displayChanged();
+    EXPECT_THAT(takeTranscript(), EndsWith("ungültige Operation\n"));
+    EXPECT_FALSE(play().storyRuns());
+}
+
 TEST_F(TextBox, ShowsItsLinesUntilAKeyIsPressed) {
     EXPECT_THAT(textBoxLines("^Eins^^\\Zwei\\^^^<b>"),
                 ElementsAre(" Eins ", "   ", " \"Zwei\" ", "   ", " <b> "));

@@ -1,5 +1,7 @@
 #include "dosmachine/screen/output.hpp"
 
+#include <algorithm>
+
 namespace kvz {
 namespace {
 
@@ -16,7 +18,7 @@ Output::Output(const World& world, TextScreen& cells, TextWindow& window, Transc
 
 void Output::WriteWrapped(std::string_view text) {
     LineFresh = false;
-    if (StatusBuffer) {
+    if (CollectMode()) {
         appendCut(*StatusBuffer, text, textCapacity);
         return;
     }
@@ -31,7 +33,7 @@ void Output::WriteWrapped(std::string_view text) {
 }
 
 void Output::EndLine() {
-    if (StatusBuffer) {
+    if (CollectMode()) {
         appendCut(*StatusBuffer, {&StatusLineBreak, 1}, textCapacity);
         return;
     }
@@ -73,17 +75,17 @@ void Output::appendToLine(ColourByte colour) {
 }
 
 int Output::column() const {
-    return StatusBuffer ? static_cast<int>(StatusBuffer->size()) - ColourByteCount
-                        : visibleLength() - world_.display.LeftMargin;
+    return CollectMode() ? static_cast<int>(StatusBuffer->size()) - ColourByteCount
+                         : visibleLength() - world_.display.LeftMargin;
 }
 
 char Output::lastCharacter() const {
-    const std::string& buffer = StatusBuffer ? *StatusBuffer : LineBuffer;
+    const std::string& buffer = CollectMode() ? *StatusBuffer : LineBuffer;
     return buffer.empty() ? '\0' : buffer.back();
 }
 
 void Output::removeLastCharacter() {
-    std::string& buffer = StatusBuffer ? *StatusBuffer : LineBuffer;
+    std::string& buffer = CollectMode() ? *StatusBuffer : LineBuffer;
     if (std::ssize(buffer) > ColourByteCount)
         buffer.pop_back();
 }
@@ -120,13 +122,16 @@ void Output::startLine(std::string_view text) {
 
 /// Writes a whole line to screen and transcript, and counts it for the page.
 void Output::FlushLineBuffer(std::string_view line) {
-    const int columnsBefore = cells_.cursor().column - 1;
+    // The width knows nothing of what already stands in the row, so a line can run over into the next.
+    const auto length = static_cast<int>(std::ssize(line) - std::ranges::count_if(line, isColourByte));
+    const int columns = cells_.cursor().column - 1 + length;
+    // A line that fills a whole row has moved the cursor on by itself.
+    const bool needsLineEnd = length < screenColumns || columns % screenColumns != 0;
+    window_.makeRoom(columns / screenColumns + (needsLineEnd ? 1 : 0));
+
     const std::string shown = show(line);
-    // A character in the last column has moved the cursor on by itself.
-    if (shown.empty() || cells_.cursor().column > 1)
+    if (needsLineEnd)
         cells_.writeLine();
-    // The width knows nothing of what already stood in the row, so a line can run over.
-    window_.addLines((columnsBefore + static_cast<int>(shown.size()) - 1) / screenColumns);
     transcript_.WriteTranscriptLine(shown);
     window_.countLine();
 }

@@ -83,6 +83,7 @@ private:
         std::size_t rest;
     };
 
+    bool CollectMode() const { return StatusBuffer.has_value(); }
     Measure measure() const;
     Break findBreak(Measure room) const;
     void startLine(std::string_view text = {});

@@ -54,6 +54,27 @@ void TextWindow::setCurrentColour(Colour colour) {
     cells_.setColour(colour);
 }
 
+void TextWindow::startPage() {
+    LinesSincePrompt = 0;
+    unreadRows_ = 0;
+}
+
+void TextWindow::makeRoom(int rows) {
+    // One row in sight is the prompt's.
+    if (unreadRows_ > 0 && statusRows() + unreadRows_ + rows >= lastRowInSight()) {
+        const int column = cells_.cursor().column;
+        MorePrompt();
+        ++LinesSincePrompt;
+        cells_.moveTo({column, cells_.cursor().row});
+    }
+    unreadRows_ += rows;
+}
+
+void TextWindow::addLines(int count) {
+    LinesSincePrompt += count;
+    unreadRows_ += count;
+}
+
 void TextWindow::countLine() {
     if (LinesSincePrompt >= pageLength())
         MorePrompt();
@@ -61,7 +82,7 @@ void TextWindow::countLine() {
 }
 
 void TextWindow::MorePrompt() {
-    const int row = std::max(screenRows - rowsOutOfSight(), cells_.frame().cursor.row);
+    const int row = std::max(std::min(lastRowInSight() + 1, screenRows), cells_.frame().cursor.row);
     RestoreTextWindow({morePromptColumn - world_.display.RightMargin, row});
     const Position start = cells_.cursor();
     cells_.setColour(world_.display.HighlightColour);
@@ -74,6 +95,7 @@ void TextWindow::MorePrompt() {
 }
 
 Key TextWindow::WaitForContinueKey() {
+    unreadRows_ = 0;
     return cells_.waitFor({Key::Enter, Key::Space});
 }
 
@@ -83,13 +105,12 @@ void TextWindow::clear(int cursorRow) {
     startPage();
 }
 
-/// A page leaves one row to spare, so a terminal of 24 rows needs no shorter one.
-int TextWindow::rowsOutOfSight() {
-    return std::max(screenRows - 1 - cells_.terminalHeight(), 0);
+int TextWindow::lastRowInSight() {
+    return std::min(cells_.terminalHeight(), screenRows);
 }
 
-int TextWindow::pageLength() {
-    return std::max(fullPage - statusRows() - rowsOutOfSight(), 1);
+int TextWindow::pageLength() const {
+    return std::max(fullPage - statusRows(), 1);
 }
 
 } // namespace kvz

@@ -32,13 +32,17 @@ public:
     void setCurrentColour(Colour colour);
 
     /// The player has seen everything so far.
-    void startPage() { LinesSincePrompt = 0; }
+    void startPage();
+
+    /// To be called before rows are written. Pauses before the page is full if they would push unread text
+    /// out of sight, as can happen on a low terminal or after lines that ran over.
+    void makeRoom(int rows);
 
     /// Counts a line that has been ended, after a `MorePrompt` when it filled the page.
     void countLine();
 
     /// Counts lines without pausing.
-    void addLines(int count) { LinesSincePrompt += count; }
+    void addLines(int count);
 
     /// Shows "[...]" and waits: Enter brings a new page, the space bar one more line.
     void MorePrompt();
@@ -48,13 +52,14 @@ public:
 
 private:
     void clear(int cursorRow);
-    int rowsOutOfSight();
-    int pageLength();
+    int lastRowInSight();
+    int pageLength() const;
 
     const World& world_;
     TextScreen& cells_;
     Colour CurrentColour;
     int LinesSincePrompt = 0;
+    int unreadRows_ = 0;
 };
 
 } // namespace kvz

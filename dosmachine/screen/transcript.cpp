@@ -33,7 +33,7 @@ constexpr char toWindows(char character) {
 }
 
 constexpr auto TranscriptCharTable = [] {
-    std::array<char, 256> table{};
+    std::array<char, byteValues> table{};
     for (std::size_t code = 0; code < table.size(); ++code)
         table[code] = toWindows(static_cast<char>(code));
     return table;

@@ -15,6 +15,13 @@
 
 namespace kvz {
 
+constexpr int byteValues = 256;
+
+/// A number from 1 to 256, the last of which a byte can only hold as 0.
+constexpr int zeroAsHighest(Byte number) {
+    return number == 0 ? byteValues : number;
+}
+
 /// The number behind an enumerator, or the low byte of a wider value.
 template <typename Number>
 constexpr Byte toByte(Number number) {
@@ -66,6 +73,12 @@ public:
 
     bool contains(Byte number) const { return (words_[number / wordBits] & bit(number)) != 0; }
     bool empty() const { return *this == ByteSet(); }
+    int size() const {
+        int members = 0;
+        for (const std::uint64_t word : words_)
+            members += std::popcount(word);
+        return members;
+    }
     void insert(Byte number) { words_[number / wordBits] |= bit(number); }
     void erase(Byte number) { words_[number / wordBits] &= ~bit(number); }
     void set(Byte number, bool member) { member ? insert(number) : erase(number); }
@@ -96,7 +109,7 @@ public:
     bool operator==(const ByteSet&) const = default;
 
 private:
-    static constexpr int capacity = 256;
+    static constexpr int capacity = byteValues;
     static constexpr int wordBits = 64;
 
     static std::uint64_t bit(Byte number) { return std::uint64_t{1} << (number % wordBits); }
@@ -120,7 +133,7 @@ public:
     const Entry& operator[](Byte number) const { return entries_[number]; }
 
 private:
-    std::array<Entry, 256> entries_{};
+    std::array<Entry, byteValues> entries_{};
 };
 
 /// Entries numbered from 1, by a plain number or an enumerator. Any other number reads as an empty entry.

@@ -106,6 +106,31 @@ TEST_F(Writing, AParagraphEndsOnceAndItsIndentStaysOutOfTheTranscript) {
     EXPECT_EQ(folder.read("t"), " eins\r\n\r\n zwei? \r\nja\r\n");
 }
 
+TEST_F(Writing, TheParagraphIndentIsNoPartOfTheWidth) {
+    game.set(Register::DisplayBits, DisplayBit::ParagraphIndent);
+    for (const auto& [length, overrun] : {std::pair<int, std::string>{76, ""}, {78, "xx"}, {80, "xxxx"}}) {
+        start();
+        screen->output.EndParagraph();
+        writeLine(xs(length));
+        writeLine("next");
+        EXPECT_EQ(cells.visibleText(), "    " + xs(76) + '\n' + overrun + "\nnext\n") << length;
+    }
+}
+
+TEST_F(Writing, LinesThatRunOverShortenAPageOnlyWhenItWouldNotFit) {
+    for (const auto& [overruns, lastLine] : {std::pair{1, "21"}, {3, "17"}}) {
+        start();
+        for (int i = 0; i < overruns; ++i) {
+            cells.write("    ");
+            writeLine(xs(78));
+        }
+        terminal.press(Key::Enter);
+        const Frame page = lastWaitOf([&] { writeNumberedLines(25); });
+        EXPECT_EQ(page.rowText(2), "    " + xs(76));
+        EXPECT_EQ(page.rowText(24), lastLine);
+    }
+}
+
 TEST_F(Writing, PausesAfterAPageAndGoesOnByPageOrByLine) {
     start(0, 3);
     std::vector<std::string> lastLines;

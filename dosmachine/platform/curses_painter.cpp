@@ -76,6 +76,12 @@ void CursesPainter::paint(const Frame& frame) {
     wrefresh(stdscr);
 }
 
+bool CursesPainter::showsAllButCursorRow(const Frame& frame) const {
+    return std::ranges::equal(frame.rowsShownIn(LINES), painted_, [&](int number, const auto& painted) {
+        return number == frame.cursor.row || painted == frame.row(number);
+    });
+}
+
 void CursesPainter::startOver() {
     painted_.clear();
     wclear(stdscr);

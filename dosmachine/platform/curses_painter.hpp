@@ -15,6 +15,9 @@ public:
 
     void paint(const Frame& frame);
 
+    /// Whether the terminal already shows the frame, leaving aside the row in which the player types.
+    bool showsAllButCursorRow(const Frame& frame) const;
+
     /// The next frame is painted whole, as it must be after a resize.
     void startOver();
 

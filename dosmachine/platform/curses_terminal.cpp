@@ -55,9 +55,10 @@ Key CursesTerminal::readKey(const Frame& frame) {
         const SignalsHeld signals;
         checkInterrupt();
         int code = getch();
-        // While keys are waiting, nobody would see a picture.
-        if (code == ERR) {
+        // Keys that are typed ahead need no echo each, but what the game answers is always shown.
+        if (code == ERR || !curses.painter.showsAllButCursorRow(frame))
             curses.painter.paint(frame);
+        if (code == ERR) {
             if (!signals.waitForInput())
                 continue;
             code = getch();

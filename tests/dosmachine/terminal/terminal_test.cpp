@@ -131,6 +131,13 @@ TEST_F(RealTerminal, IsRestoredAtTheEndOfInput) {
     EXPECT_THAT(folder.read("LAUF.SKR"), HasSubstr("Vor dem Leuchtturm"));
 }
 
+TEST_F(RealTerminal, ShowsEveryAnswerToKeysThatAreTypedAhead) {
+    folder.write("keys", "n\nende\nj ");
+    start({.redirection = " < keys | tee shown"});
+    ASSERT_TRUE(endsWith(0));
+    EXPECT_THAT(folder.read("shown"), ContainsRegex("Anleger.*Danke"));
+}
+
 TEST_F(RealTerminal, StillShowsWhatWasWrittenBeforeAFatalEnd) {
     const Code bottomless = Code().print("Tiefer hinab./x").callHook(Hook::Start);
     const TmuxTerminal& terminal = start({.game = gameStartingWith(bottomless), .rows = 40});

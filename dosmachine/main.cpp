@@ -4,6 +4,7 @@
 #include "dosmachine/startup/command_loop.hpp"
 #include "dosmachine/startup/options.hpp"
 #include "dosmachine/startup/start_up.hpp"
+#include "dosmachine/text/status_line.hpp"
 
 #include <cstdlib>
 #include <exception>
@@ -30,7 +31,7 @@ Ending play(const kvz::Options& options) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    std::cout << "K.V.Z. - Kavazett\n\n" << std::flush;
+    std::cout << kvz::machineTitle << "\n\n" << std::flush;
     try {
         if (argc <= 1) {
             std::cout << kvz::usage() << '\n';

@@ -33,7 +33,7 @@ void BlockRun::pickOne() {
 /// None for a number that names no array, or one that no operand type reaches.
 ArrayDescriptor* BlockRun::fetchArray() {
     const Byte number = code_.FetchCodeByte();
-    return number <= typesPerRun ? world.variables.arrays.find(number) : nullptr;
+    return number <= maxArrays ? world.variables.arrays.find(number) : nullptr;
 }
 
 std::uint16_t BlockRun::fetchCellNumber(const ArrayDescriptor* array) {

@@ -7,6 +7,8 @@ namespace kvz {
 
 namespace {
 
+constexpr std::size_t unusedDisplayBytes = 4;
+
 /// The counts that only the loader needs: afterwards the tables know their sizes.
 struct SectionSizes {
     WordCounts words;
@@ -110,9 +112,8 @@ void readVariables(GameFileReader& file, const Counts& counts, int constants, Va
 }
 
 void readArray(GameFileReader& file, ArrayDescriptor& array) {
-    file.read(array.dim1, array.dim2, array.dim3);
-    if (array.dim1 == 0)
-        array.dim1 = 256;
+    array.dim1 = zeroAsHighest(file.readByte());
+    file.read(array.dim2, array.dim3);
     array.storage.resize(static_cast<std::uint16_t>(array.dim1 * array.dim2 * array.dim3));
 }
 
@@ -121,7 +122,7 @@ void readDisplayBlock(GameFileReader& file, World& world) {
     file.read(display.NormalColour, display.HighlightColour, display.StatusColour, display.WindowColour);
     for (const Register number : displayRegisters)
         file.read(world.reg(number));
-    file.skip(4);
+    file.skip(unusedDisplayBytes);
     file.read(display.colonPrompt);
     file.ReadByteSet(); // has no use
     for (ByteSet* members : {&world.MetaVerbs, &world.DaemonHooks, &world.SecondNameSet,

@@ -81,9 +81,11 @@ std::optional<Byte> groupOpenedBy(std::string_view header) {
 
 /// A line that is too long keeps its "+", or all later messages of the group would change their numbers.
 std::string cutMessageLine(const std::string& line) {
+    if (line.size() <= lineCapacity)
+        return line;
     std::string kept = cut(line, lineCapacity);
     if (line.ends_with('+'))
-        kept.back() = '+';
+        kept += '+';
     else if (kept.ends_with('+'))
         kept.back() = ' ';
     return kept;

@@ -23,6 +23,10 @@ constexpr const char* optionList = "Mögliche Optionen:\n"
                                    "        -r#   rechter Rand\n"
                                    "        -c    Manuskript im MS-DOS-Zeichensatz";
 
+std::string ShowOptions(const std::string& heading) {
+    return heading + "\n\n" + optionList;
+}
+
 /// Takes the digits at the start of the text. A margin is at least 1.
 Byte takeMargin(std::string_view& text) {
     Byte columns = 0;
@@ -42,7 +46,7 @@ void readLetters(std::string_view letters, Options& options) {
         case 'l': options.LeftMargin += takeMargin(letters); break;
         case 'r': options.RightMargin += takeMargin(letters); break;
         case 'c': options.TranscriptConvert = false; break;
-        default: throw UsageError("Unbekannte Option: -" + toUtf8({&letter, 1}) + "\n\n" + optionList);
+        default: throw UsageError(ShowOptions("Unbekannte Option: -" + toUtf8({&letter, 1})));
         }
     }
 }
@@ -55,7 +59,7 @@ std::string withExtension(std::string_view name) {
 } // namespace
 
 std::string usage() {
-    return std::string("Syntax: kvz[-Optionen] Spieldatei[.krb] \n\n") + optionList;
+    return ShowOptions("Syntax: kvz[-Optionen] Spieldatei[.krb] ");
 }
 
 Options ParseCommandLine(const std::vector<std::string_view>& arguments) {

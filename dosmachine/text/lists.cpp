@@ -6,16 +6,6 @@
 #include <optional>
 
 namespace kvz {
-namespace {
-
-int sizeOf(const ByteSet& set) {
-    int size = 0;
-    for ([[maybe_unused]] const Byte member : set)
-        ++size;
-    return size;
-}
-
-} // namespace
 
 const std::string& Lists::ListObjects(const ByteSet& objects, Case grammaticalCase) {
     enumerate(objects, grammaticalCase, !world_.has(ListBit::NoGroups));
@@ -61,7 +51,7 @@ void Lists::enumerate(const ByteSet& objects, Case grammaticalCase, bool mergeGr
             continue;
         ++items;
         const ByteSet members = mergeGroups ? unlistedOfGroup(objects, object) : ByteSet();
-        if (sizeOf(members) > 1) {
+        if (members.size() > 1) {
             groupGender = addGroup(members, grammaticalCase);
         } else {
             addObject(world_.has(ListBit::Definite) ? 'b' : 'u', object);
@@ -91,13 +81,13 @@ void Lists::addObject(char codeLetter, ObjectId object) {
 Gender Lists::addGroup(const ByteSet& members, Case grammaticalCase) {
     const ObjectId group = world_.objects[members.lowest()].group;
     if (world_.AnonymousMembers.contains(members.lowest())) {
-        ListAddText(names_.CountedNameIndefinite(group, grammaticalCase, sizeOf(members)));
+        ListAddText(names_.CountedNameIndefinite(group, grammaticalCase, members.size()));
         ListedObjects = ListedObjects | members;
         ListPlural = true;
         return Gender::Plural;
     }
     const std::string list = memberList(members, grammaticalCase);
-    ListAddText(names_.CountedNameIndefinite(group, grammaticalCase, sizeOf(members)) + "/0+" +
+    ListAddText(names_.CountedNameIndefinite(group, grammaticalCase, members.size()) + "/0+" +
                 (world_.has(ListBit::MembersAfterComma) ? ", " + list : " (" + list + ")") + "/0-");
     return world_.objects[group].altGender;
 }

@@ -15,7 +15,7 @@ constexpr int messageSlot = 1;
 
 std::string location(const World& world) {
     if (world.CurrentRoomRecord == nullptr)
-        return "K.V.Z. - Kavazett";
+        return std::string(machineTitle);
     return IsDark(world) ? "Im Dunkeln" : LocationTitle(world) + PlaceSuffix(world);
 }
 

@@ -3,7 +3,11 @@
 
 #include "dosmachine/text/formatter.hpp"
 
+#include <string_view>
+
 namespace kvz {
+
+inline constexpr std::string_view machineTitle = "K.V.Z. - Kavazett";
 
 /// What a field shows.
 enum class StatusField : Byte {

@@ -11,7 +11,6 @@ namespace {
 
 constexpr std::string_view machineDate = "21-10-2000";
 constexpr std::string_view machineVersion = "2.0";
-constexpr int lastTextArray = 32;
 
 /// Cell 0 holds the length.
 std::string ArrayAsText(const ArrayDescriptor& array) {
@@ -96,7 +95,7 @@ void Formatter::vocabularyWord(CodeReader& reader, Initial initial) {
 
 void Formatter::arrayText(CodeReader& reader) {
     const std::optional<Byte> array = reader.number();
-    if (array && *array <= lastTextArray)
+    if (array && *array <= maxArrays)
         PrintText(ArrayAsText(world_.variables.arrays[*array]));
 }
 

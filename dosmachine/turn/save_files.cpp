@@ -75,15 +75,15 @@ void SaveFiles::LoadGame() {
         return fail("Vorgang abgebrochen.");
 
     const std::string head = identity(world_);
-    const std::size_t stateSize = ComputeSnapshotSize(world_);
-    const std::size_t fileSize = head.size() + stateSize + checkDivisors.size();
+    const std::size_t SnapshotSize = ComputeSnapshotSize(world_);
+    const std::size_t fileSize = head.size() + SnapshotSize + checkDivisors.size();
     const auto file = readFile(*path, fileSize);
     if (!file)
         return fail("Fehler beim Lesen. Vermutlich existiert die Datei nicht. Vorgang abgebrochen.");
     if (!file->starts_with(head) || file->size() < fileSize)
         return fail("Fehler beim Lesen: Falsches Dateiformat. Vorgang abgebrochen/x/x");
 
-    turns_.TurnStartState = file->substr(head.size(), stateSize);
+    turns_.TurnStartState = file->substr(head.size(), SnapshotSize);
     restoreSnapshot(world_, turns_.TurnStartState);
     if (!file->ends_with(ComputeIntegrityCode(world_))) {
         // The file has just set the registers, and must not be able to silence its own refusal.

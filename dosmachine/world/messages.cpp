@@ -18,8 +18,7 @@ FoundMessage MessageStore::FindMessage(MessageRef message) const {
     const Group& group = groups_[message.group];
     if (!group.exists)
         return {{}, "[Fehler: Textmarke nicht gefunden]"};
-    // A byte has no room for the number of the 256th message, so 0 stands for it.
-    const int number = message.number == 0 ? 256 : message.number;
+    const int number = zeroAsHighest(message.number);
     if (!group.messages.contains(number))
         return {{},
                 "[Fehler: Text nicht gefunden: " + hexByte(message.group) + ":" + hexByte(message.number) +

@@ -26,6 +26,7 @@ constexpr RoomId startRoom = 1;
 constexpr int maxPrepositions = 31;
 constexpr int maxDirections = 16;
 constexpr int maxAttributes = 8;
+constexpr int maxArrays = 32; ///< a file may have more, but nothing can reach them
 constexpr int maxFlags = 64;
 constexpr int maxCounters = 255;
 constexpr int maxFootnotes = 255;

@@ -10,7 +10,7 @@
 namespace kvz {
 
 /// A walk along holders that takes more steps than there are objects has met a cycle.
-constexpr int maxHolderSteps = 256;
+constexpr int maxHolderSteps = byteValues;
 
 // Places
 

@@ -152,7 +152,7 @@ TEST(GameFile, NumbersMessagesInGroups) {
     EXPECT_THAT(linesOf(*world, {2, 2}), ElementsAre("c+", ""));
     EXPECT_THAT(linesOf(*world, {2, 3}), ElementsAre("d+"));
     EXPECT_THAT(linesOf(*world, {2, 26}), ElementsAre("[Fehler: Text nicht gefunden: 02:1A]"));
-    EXPECT_THAT(linesOf(*world, {3, 1}), ElementsAre(std::string(79, 'x') + "+", "e"));
+    EXPECT_THAT(linesOf(*world, {3, 1}), ElementsAre(std::string(80, 'x') + "+", "e"));
     EXPECT_THAT(linesOf(*world, {3, 3}), ElementsAre("[Fehler: Text nicht gefunden: 03:03]"));
     EXPECT_THAT(linesOf(*world, {4, 0}), ElementsAre("last"));
     EXPECT_THAT(linesOf(*world, {0, 1}), ElementsAre("[Fehler: Textmarke nicht gefunden]"));

@@ -36,8 +36,9 @@ bool openOnTheWay(ActionContext& context, ObjectId door) {
 
 void walkTo(ActionContext& context, RoomId room, ObjectId door) {
     World& world = context.world;
+    // As with every verb that runs another, only a refusal of that verb is a failure, not a stop in its code.
     if (door != noObject && !openOnTheWay(context, door))
-        return context.setFailed(true);
+        return;
     if (world.has(world.SupportObject, ObjectFlag::Vehicle))
         world.PlaceObject(world.SupportObject, room, Relation::Loose);
     world.CurrentRoom = room;

@@ -53,7 +53,7 @@ private:
 
     /// "gib Apfel Mann"
     void swapPersonAndThing() {
-        if (verb_.needs(Slot::Dative) && !phrases_.AccHadArticle &&
+        if (verb_.needs(Slot::Dative) && !context_.AccHadArticle &&
             context_.reflexivePronoun == Reflexive::None &&
             world_.has(command_.accObject, ObjectFlag::Person) &&
             !world_.has(command_.datObject, ObjectFlag::Person)) {

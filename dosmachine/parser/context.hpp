@@ -34,7 +34,6 @@ struct SlotPhrases {
     NounPhrase MitPhrase;
     NounPhrase PrepPhrase;
     std::vector<NounPhrase> MultiPhrases; ///< "X, Y und Z", or what follows "ausser"
-    bool AccHadArticle = false;
 };
 
 /// A command that waits for the answer to a question.
@@ -75,6 +74,7 @@ struct ParserContext {
     InterruptedCommand PreviousSlots;
     NounPhrase AlternativesPhrase; ///< of the open which-question
     RecentObjects recentObjects;
+    bool AccHadArticle = false; ///< of the latest direct object, in whichever sentence it stood
     std::string CorrectionWord; ///< the unknown word of the previous line
 
     bool failed() const { return world.parserState() != ParserState::Understood; }

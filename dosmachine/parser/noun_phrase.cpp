@@ -50,12 +50,12 @@ private:
 
     void addText(const std::string& word) { appendCut(phrase_.phraseText, ' ' + word, lineCapacity); }
 
+    /// What the hook names is taken as it is, even a class.
     bool readByHook() {
         context_.command.object1 = noObject;
         context_.runWordHook(Hook::NounPhrase);
         if (!endWith(std::exchange(context_.command.object1, noObject)))
             return false;
-        ExpandClassMembers(world_, phrase_.candidates);
         phrase_.typedNumber = context_.command.typedNumber;
         return true;
     }

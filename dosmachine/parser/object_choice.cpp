@@ -70,7 +70,6 @@ void askWhich(ParserContext& context, const NounPhrase& phrase, const std::vecto
     context.PendingQuestion = Question::Which;
     context.AlternativesPhrase = {};
     context.AlternativesPhrase.gender = phrase.gender;
-    context.AlternativesPhrase.phraseText = phrase.phraseText;
     for (const ObjectId object : alternatives)
         context.AlternativesPhrase.candidates.insert(object);
 }

@@ -10,12 +10,9 @@ namespace kvz {
 namespace {
 
 /// "schlüssel", "messingschlüssel" or "messing-schlüssel".
-bool spellsNoun(std::string_view word, const ObjectRecord& object, const NounCell& noun,
-                std::string_view ending = "") {
-    return spells(word, {noun.word, ending}) ||
-           std::ranges::any_of(object.prefixes, [&](const std::string& prefix) {
-               return spells(word, {prefix, noun.word, ending}) ||
-                      spells(word, {prefix, "-", noun.word, ending});
+bool spellsNoun(std::string_view word, const ObjectRecord& object, const NounCell& noun) {
+    return spells(word, {noun.word}) || std::ranges::any_of(object.prefixes, [&](const std::string& prefix) {
+               return spells(word, {prefix, noun.word}) || spells(word, {prefix, "-", noun.word});
            });
 }
 
@@ -82,7 +79,7 @@ NounMatch matchNouns(const World& world, std::string_view word, Case inCase, std
             if (gender && noun.nounFlag != *gender && noun.nounFlag != twinGender(inCase, *gender))
                 continue;
             if (spellsNoun(word, record, noun) ||
-                (noun.nounFlag == Gender::Plural && spellsNoun(word, record, noun, "n"))) {
+                (noun.nounFlag == Gender::Plural && spells(word, {noun.word, "n"}))) {
                 match.objects.insert(object);
                 match.gender = std::min(match.gender.value_or(noun.nounFlag), noun.nounFlag);
             }

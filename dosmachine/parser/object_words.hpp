@@ -33,8 +33,8 @@ struct NounMatch {
     std::optional<Gender> gender; ///< the lowest among the nouns that matched
 };
 
-/// A noun, a compound of it, or the dative of either in the plural. `gender` is what the words before it
-/// call for, if anything.
+/// A noun, its dative in the plural, or a compound. `gender` is what the words before it call for, if
+/// anything.
 NounMatch matchNouns(const World& world, std::string_view word, Case inCase, std::optional<Gender> gender);
 
 /// The objects, not the classes, that have the word as a noun or a compound.

@@ -114,10 +114,9 @@ private:
     }
 
     void takePrepositional(Preposition preposition, ObjectId& slot, NounPhrase phrase) {
-        if (!isFree(command_.preposition))
-            return;
-        command_.preposition = preposition;
         fill(slot, phrases_.PrepPhrase, std::move(phrase));
+        if (isFree(command_.preposition))
+            command_.preposition = preposition;
     }
 
     void readAccusative() {
@@ -128,14 +127,14 @@ private:
     /// Of two objects without an article the first is the dative: "gib Mann Apfel".
     void takeAccusative(NounPhrase phrase) {
         if (command_.accObject != noObject) {
-            if (phrases_.AccHadArticle)
+            if (context_.AccHadArticle)
                 return context_.fail(ParserState::SecondAccusative);
             if (command_.multiCount() > 0)
                 return context_.fail(ParserState::TooManyObjects);
             command_.datObject = command_.accObject;
             phrases_.DatPhrase = phrases_.AccPhrase;
         }
-        phrases_.AccHadArticle = phrase.ArticleSeen;
+        context_.AccHadArticle = phrase.ArticleSeen;
         fill(command_.accObject, phrases_.AccPhrase, std::move(phrase));
         CollectObjectList();
     }
@@ -172,11 +171,13 @@ private:
     }
 
     bool beginAll(AllMode mode) {
-        if (command_.allMode != AllMode::None || command_.accObject != noObject)
+        if (command_.allMode != AllMode::None || command_.accObject != noObject) {
             context_.fail(ParserState::AllMisplaced);
-        else
-            command_.allMode = mode;
-        return !context_.failed();
+            return false;
+        }
+        command_.allMode = mode;
+        context_.AccHadArticle = false;
+        return true;
     }
 
     void readAlles() {
@@ -235,19 +236,11 @@ private:
             std::optional<NounPhrase> phrase = MatchNounPhrase(context_, Case::Dative);
             if (!phrase)
                 phrase = MatchNounPhrase(context_, Case::Accusative);
-            if (!phrase && command_.multiCount() > 0 && atNextCommand())
-                return stepBack();
             if (!phrase)
                 return context_.fail(ParserState::ExceptWithoutObject);
             addToList(std::move(*phrase));
             context_.advance();
         } while (context_.atListSeparator());
-    }
-
-    bool atNextCommand() const {
-        const std::string& word = words_.current();
-        return findImperative(world_.lexicon, word) != 0 || findDirection(world_.lexicon, word) != 0 ||
-               findPoliteImperative(world_.lexicon, word) != 0;
     }
 
     void readNicht() {

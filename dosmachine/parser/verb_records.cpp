@@ -38,9 +38,8 @@ SlotMasks slotMasks(const ParserContext& context, Reflexive mode) {
     // Games rely on this sum: beside "dir" the accusative counts twice, and so shows as the dative.
     return {.partial = partial,
             .full = partial + accusative,
-            .alternative = context.phrases.AccHadArticle
-                               ? allSlots
-                               : others + SlotFilled(command.accObject, Slot::Dative)};
+            .alternative =
+                context.AccHadArticle ? allSlots : others + SlotFilled(command.accObject, Slot::Dative)};
 }
 
 bool PrepositionAllowed(const VerbRecord& verb, Preposition preposition) {

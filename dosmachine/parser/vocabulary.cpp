@@ -64,6 +64,14 @@ bool isArticleOrPronoun(std::string_view word) {
     return false;
 }
 
+Direction findDirection(const Lexicon& lexicon, std::string_view word) {
+    if (word.empty())
+        return 0;
+    return findLast(lexicon.DirectionWords, [&](const DirectionWord& entry) {
+        return word == entry.longName || word == entry.shortName;
+    });
+}
+
 bool isListed(const Lexicon& lexicon, std::string_view word) {
     const auto mentions = [&](const SubstitutionRule& rule) {
         return word == rule.firstWord || word == rule.secondWord || word == rule.thirdWord;
@@ -112,14 +120,6 @@ Preposition MatchPronominalAdverb(const Lexicon& lexicon, std::string_view word)
     return found == Preposition::Aus ? Preposition::Ein : found;
 }
 
-Direction findDirection(const Lexicon& lexicon, std::string_view word) {
-    if (word.empty())
-        return 0;
-    return findLast(lexicon.DirectionWords, [&](const DirectionWord& entry) {
-        return word == entry.longName || word == entry.shortName;
-    });
-}
-
 Direction MatchDirection(World& world) {
     CommandWords& words = world.words;
     const int position = words.CurrentWord + (words.current() == "nach" ? 1 : 0);
@@ -139,11 +139,8 @@ Byte findImperative(const Lexicon& lexicon, std::string_view word) {
     if (singular != 0 || !word.ends_with('t'))
         return singular;
 
-    // "geht" is formed from "gehe" by changing its "e", "wartet" from "warte" by keeping it.
     const std::string_view stem = word.substr(0, word.size() - 1);
-    return findLast(lexicon.VerbWords, [&](const std::string& entry) {
-        return isJoined(entry, stem, "e") || (entry == stem && stem.ends_with('e'));
-    });
+    return findLast(lexicon.VerbWords, [&](const std::string& entry) { return isJoined(entry, stem, "e"); });
 }
 
 Byte findPoliteImperative(const Lexicon& lexicon, std::string_view word) {

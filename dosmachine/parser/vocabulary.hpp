@@ -15,8 +15,6 @@ Preposition FindPreposition(const Lexicon& lexicon, std::string_view word);
 /// The preposition in "darauf", "dahinter", "hinein" or "herunter".
 Preposition MatchPronominalAdverb(const Lexicon& lexicon, std::string_view word);
 
-Direction findDirection(const Lexicon& lexicon, std::string_view word);
-
 /// The direction at the current word. Moves past a "nach" that leads up to it.
 Direction MatchDirection(World& world);
 

@@ -30,8 +30,8 @@ TEST_F(Moving, OpensADoorOnTheWayIfItCan) {
     EXPECT_EQ(play("schließ die Tür"), "Du schließt die Tür.");
 
     object(Door).on(Event::Before, Code().refuse("Sie klemmt."));
-    game.verbs.at(Verb::Go).code(Code().print("Angekommen."));
-    expectEach({{"n", "(Du öffnest zuerst die Tür.) Sie klemmt."}});
+    game.hook(Hook::EveryTurn, Code().print("Tick."));
+    expectEach({{"n", "(Du öffnest zuerst die Tür.) Sie klemmt. Tick."}});
     EXPECT_EQ(world().CurrentRoom, Hall);
 
     object(Door).state(State::Locked);

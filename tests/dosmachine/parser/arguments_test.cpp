@@ -24,7 +24,8 @@ TEST_F(Arguments, CanBeAllThatTheVerbCouldActOn) {
     expectInTurn({
         {"leg alles hin", "Du hast nichts bei dir."},
         {"nimm beide Münzen", "Münze: Genommen. Münze: Genommen."},
-        {"nimm alles außer der Lampe und den Mantel und warte", "Buch: Genommen. Die Zeit vergeht."},
+        {"nimm alles außer der Lampe und warte", "Außer was?"},
+        {"nimm alles außer der Lampe und den Mantel. warte", "Buch: Genommen. Die Zeit vergeht."},
         {"nimm alles ausser Lampe, Mantel", "Dafür findest du hier sonst nichts."},
         {"nimm alles vom Tisch", "Dort findest du nichts."},
         {"leg alles außer Buch auf den Tisch", "Münze: Erledigt. Münze: Erledigt."},

@@ -28,7 +28,7 @@ TEST_F(NounPhrases, AgreeInEveryGenderAndCase) {
         {"gib dickem Buch die Lampe", "Die Lampe dem Buch geben."},
         {"gib der Truhe die Lampe", "Die Lampe der Truhe geben."},
         {"gib den grünen Äpfeln die Lampe", "Die Lampe den Äpfeln geben."},
-        {"gib grünen Obstäpfeln die Lampe", "Die Lampe den Äpfeln geben."},
+        {"gib grünen Äpfeln die Lampe", "Die Lampe den Äpfeln geben."},
     });
 }
 
@@ -41,6 +41,7 @@ TEST_F(NounPhrases, AreRefusedWhenTheyDoNotAgree) {
         {"nimm eine Äpfel", "Diese Wörter passen nicht zusammen."},
         {"nimm das Lampe", "Mit »das« kann ich an dieser Stelle nichts anfangen."},
         {"nimm den Lampe", "Mit »den« kann ich an dieser Stelle nichts anfangen."},
+        {"nimm Obstäpfeln", "Mit »Obstäpfeln« kann ich an dieser Stelle nichts anfangen."},
         {"nimm die blaue Lampe", "Du siehst hier keine blaue Lampe."},
         {"nimm das rote Buch", "Du siehst hier kein rotes Buch."},
         {"nimm Spaten", "Du siehst hier keinen Spaten."},
@@ -105,6 +106,14 @@ TEST_F(NounPhrases, CanBeReadByTheGame) {
         {"lies das dicke Buch", "Es war einmal."},
         {"lies das helles Ding", "Das Wort »helles« kenne ich nicht."},
     });
+}
+
+TEST_F(NounPhrases, MeanTheClassItselfWhenTheGameNamesOne) {
+    game.listWords = {"reichtum"};
+    game.hook(Hook::NounPhrase, Code().when(equal({OperandType::ListWord, ofTheCommand}, 1),
+                                            Code().assign(ObjectVariable::Object1, Coin)));
+    object(Coin).flags({ObjectFlag::OutOfReach});
+    EXPECT_EQ(play("nimm Reichtum"), "Das ist viel zu weit weg.");
 }
 
 } // namespace

@@ -13,8 +13,8 @@ TEST_F(Questions, AskWhichAndTakeTheAnswer) {
         {"blauen", "Du nimmst den blauen Schlüssel."},
         {"den Messingschlüssel", "Du nimmst den roten Schlüssel."},
         {"beide", "Roter Schlüssel: Genommen. Blauer Schlüssel: Genommen."},
-        {"den grünen", "Du siehst hier keinen grünen Schlüssel."},
-        {"den kleinen", "Welchen kleinen Schlüssel? Den roten Schlüssel oder den blauen Schlüssel?"},
+        {"den grünen", "Du siehst hier keinen grünen."},
+        {"den kleinen", "Welchen kleinen? Den roten Schlüssel oder den blauen Schlüssel?"},
     };
     for (const Exchange& answer : answers) {
         start();

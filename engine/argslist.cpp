@@ -35,12 +35,19 @@ targslist::targslist(std::string_view text, ProgramLine line, SymbolTable& symbo
 }
 
 std::optional<std::string> targslist::bind(std::span<const Value> arguments, tvarlist& variables) const {
-    for (std::size_t i = 0; i < parameters_.size(); ++i) {
-        const auto& [name, type] = parameters_[i];
-        auto error = i < arguments.size()
-                         ? variables.declare(name, type, arguments[i])
-                         : variables.declare(name, type, defaultValueOfType(ValueType::String));
-        if (error)
+    // As a rule the parameters are still there from the call before.
+    std::size_t kept = 0;
+    for (const tvarlist::Variable& variable : variables.layout()) {
+        if (kept == count() || kept == arguments.size() || variable.size != 1 ||
+            variable.name != parameters_[kept].name || variable.type != parameters_[kept].type)
+            break;
+        variables.assign(variable, 0, arguments[kept++]);
+    }
+    variables.truncate(kept);
+
+    for (std::size_t i = kept; i < count(); ++i) {
+        const Value value = i < arguments.size() ? arguments[i] : defaultValueOfType(ValueType::String);
+        if (auto error = variables.declare(parameters_[i].name, parameters_[i].type, value))
             return error;
     }
     return std::nullopt;

@@ -21,8 +21,8 @@ public:
 
     std::size_t count() const { return parameters_.size(); }
 
-    /// Declares the parameters with the arguments' texts. A missing argument is empty, a surplus one is
-    /// ignored. Returns what went wrong, if anything.
+    /// Makes the list hold just the parameters, with the arguments' texts. A missing argument is empty, a
+    /// surplus one is ignored. Returns what went wrong, if anything.
     [[nodiscard]] std::optional<std::string> bind(std::span<const Value> arguments,
                                                   tvarlist& variables) const;
 

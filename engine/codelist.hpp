@@ -63,6 +63,8 @@ enum class StatementCode {
 /// What a statement is aimed at: `lampe.with(an)`, `super.init()`.
 enum class Aim { Function, Object, Super };
 
+using TParameters = std::vector<Formula>;
+
 struct tcode {
     StatementCode code = StatementCode::Expression;
     /// Where the separator that ends it stands.
@@ -72,7 +74,7 @@ struct tcode {
     Formula prefix;
     /// All parameters in one, joined by commas.
     Formula parameterText;
-    std::vector<Formula> parameters;
+    TParameters parameters;
     /// Of `int`, `string` and `object`.
     std::vector<Declaration> declarations;
     /// Of `case`: its parameter text as a value. None when it stands outside every `switch`.

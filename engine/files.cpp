@@ -78,7 +78,7 @@ bool nameContains(const Path& path, std::string_view part) {
     return path.native().find(part, nameStart(path.native())) != std::string::npos;
 }
 
-bool isCompiledStory(const Path& path) {
+bool IsCompiledStory(const Path& path) {
     return nameContains(path, ".dat");
 }
 

@@ -20,7 +20,7 @@ std::string lowerCaseName(std::string_view utf8);
 
 bool nameContains(const Path& path, std::string_view part);
 /// Whether the name says that the file is a compiled story.
-bool isCompiledStory(const Path& path);
+bool IsCompiledStory(const Path& path);
 /// Appends the extension (".orvel") to a name without any ".".
 Path withDefaultExtension(const Path& path, std::string_view extension);
 /// Cuts the name before its first "." and appends the extension (".data").

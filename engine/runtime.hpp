@@ -17,6 +17,8 @@ struct NestingOverflow : std::exception {};
 
 /// The player's sentence, as far as story code can see or change it.
 struct Sentence {
+    void resetWordPointer() { wordPointer = 0; }
+
     std::vector<std::string> inputWords;
     /// The next word that `getWord` gives.
     std::size_t wordPointer = 0;

@@ -26,6 +26,11 @@ SymbolIndex& SymbolIndex::operator=(const SymbolIndex& other) {
     return *this;
 }
 
+void SymbolIndex::truncate(std::size_t count) {
+    names_.resize(count);
+    positions_.reset();
+}
+
 void SymbolIndex::hashNewest() {
     std::size_t first = names_.size() - 1;
     if (!positions_) {

@@ -70,10 +70,8 @@ public:
             hashNewest();
     }
 
-    void clear() {
-        names_.clear();
-        positions_.reset();
-    }
+    /// Drops the names behind the first `count`.
+    void truncate(std::size_t count);
 
     /// The position of the last entry of that name, or `none`.
     std::size_t find(Symbol name) const {
@@ -91,8 +89,6 @@ public:
         }
         return none;
     }
-
-    const std::vector<Symbol>& names() const { return names_; }
 
 private:
     using Positions = std::unordered_map<Symbol, std::size_t, Symbol::Hash>;

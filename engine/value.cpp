@@ -39,6 +39,14 @@ std::string Value::text() const {
     return isNumber() ? std::to_string(number_) : sharedText();
 }
 
+std::strong_ordering Value::compareText(const Value& other) const {
+    return text() <=> other.text();
+}
+
+void Value::append(const Value& other) {
+    *this = Value(ValueType::String, text() + other.text());
+}
+
 Value defaultValueOfType(ValueType type) {
     switch (type) {
     case ValueType::String: return {type, Symbol::empty()};

@@ -5,6 +5,7 @@
 #include "engine/strlib/text.hpp"
 #include "engine/symbol.hpp"
 
+#include <compare>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -45,6 +46,11 @@ public:
             return isNumber() && other.isNumber() && number_ == other.number_;
         return symbol_ && other.symbol_ ? symbol_ == other.symbol_ : sharedText() == other.sharedText();
     }
+
+    /// Byte by byte.
+    std::strong_ordering compareText(const Value& other) const;
+    /// Becomes the string of both texts. Throws StoryFault when that is too long.
+    void append(const Value& other);
 
 private:
     bool isNumber() const { return !symbol_ && !computed_; }

@@ -60,22 +60,20 @@ void tvarlist::copyTo(tvarlist& destination) const {
     destination.contents_ = contents_;
 }
 
-void tvarlist::clear() {
+void tvarlist::truncate(std::size_t count) {
+    if (count >= contents_.layout.size())
+        return;
     keepContentsForUndo();
-    contents_.index.clear();
-    contents_.layout.clear();
-    contents_.elements.clear();
+    contents_.elements.resize(contents_.layout[count].first);
+    contents_.layout.resize(count);
+    contents_.index.truncate(count);
 }
 
 bool tvarlist::assign(Symbol name, std::int32_t index, const Value& value) {
     const Variable* variable = find(name);
     if (!variable || !holds(*variable, index))
         return false;
-    const std::size_t position = variable->first + index;
-    keepElementForUndo(position);
-    Value& element = contents_.elements[position].value;
-    element = value;
-    element.setType(variable->type);
+    assign(*variable, index, value);
     return true;
 }
 

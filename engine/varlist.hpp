@@ -34,7 +34,8 @@ public:
     [[nodiscard]] std::optional<std::string> declare(Symbol name, ValueType type, const Value& value);
     void deleteVariable(Symbol name);
     void copyTo(tvarlist& destination) const;
-    void clear();
+    /// Drops the variables behind the first `count`.
+    void truncate(std::size_t count);
 
     /// Valid until the list gains or loses a variable.
     const Variable* find(Symbol name) const {
@@ -53,6 +54,14 @@ public:
     }
     /// The element keeps its type. Returns false when there is no such element.
     [[nodiscard]] bool assign(Symbol name, std::int32_t index, const Value& value);
+    /// The same for an element that is known to exist.
+    void assign(const Variable& variable, std::int32_t index, const Value& value) {
+        const std::size_t position = variable.first + index;
+        keepElementForUndo(position);
+        Value& element = contents_.elements[position].value;
+        element = value;
+        element.setType(variable.type);
+    }
 
     const Layout& layout() const { return contents_.layout; }
     /// Of all variables together.

@@ -19,7 +19,7 @@ constexpr std::string_view articles = "der,die,das,den,dem";
 
 void SentenceMatcher::read(std::string_view sentence) {
     splitWords(sentence, Separators::Drop);
-    runtime_.sentence.wordPointer = 0;
+    runtime_.sentence.resetWordPointer();
     for (std::string& word : words_) {
         if (!runtime_.itWord.empty() && std::ranges::find(InputPronounTable, word) != InputPronounTable.end())
             word = runtime_.itWord;

@@ -60,6 +60,13 @@ private:
 
     void push(const Value& value) { stack_.push_back(value); }
 
+    void pushElement(const Value& value, tnode& node, const Name& name, std::int32_t index) {
+        push(value);
+        lastVariable_.node = &node;
+        lastVariable_.variable = name.variable;
+        lastVariable_.index = index;
+    }
+
     /// The topmost values, lowest first. Valid until the next push.
     std::span<Value> top(std::size_t count) {
         if (count > depth())

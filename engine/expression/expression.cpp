@@ -44,7 +44,14 @@ Value Evaluation::run(const Formula& formula) {
 
 inline void Evaluation::act(const Token& token, bool mayBeTarget) {
     switch (token.kind) {
-    case Token::Kind::Name: return token.path.empty() ? pushName(token, mayBeTarget) : pushDottedName(token);
+    case Token::Kind::Name:
+        if (!token.path.empty())
+            return pushDottedName(token);
+        // Most names are plain variables of the running function.
+        if (const Value* local =
+                token.name.index || mayBeTarget ? nullptr : context_->variables.getValue(token.name.variable))
+            return pushElement(*local, *context_, token.name, 0);
+        return pushName(token, mayBeTarget);
     case Token::Kind::Constant: push(token.constant); break;
     case Token::Kind::PlaceholderLiteral: push(expandLiteral(token)); break;
     case Token::Kind::Operator: apply(token.op); break;

@@ -82,13 +82,9 @@ inline bool Evaluation::pushVariable(const Name& name, std::int32_t index) {
 
 inline bool Evaluation::pushVariableOf(tnode& node, const Name& name, std::int32_t index) {
     const Value* value = readVariable(node, name, index);
-    if (!value)
-        return false;
-    push(*value);
-    lastVariable_.node = &node;
-    lastVariable_.variable = name.variable;
-    lastVariable_.index = index;
-    return true;
+    if (value)
+        pushElement(*value, node, name, index);
+    return value != nullptr;
 }
 
 inline const Value* Evaluation::readVariable(const tnode& node, const Name& name, std::int32_t index) {

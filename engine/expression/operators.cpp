@@ -14,7 +14,7 @@ std::int64_t divisor(std::int64_t number) {
 
 /// The type of the left side decides between numbers and texts.
 std::strong_ordering order(const Value& left, const Value& right) {
-    return left.isInteger() ? left.toInt() <=> right.toInt() : left.text() <=> right.text();
+    return left.isInteger() ? left.toInt() <=> right.toInt() : left.compareText(right);
 }
 
 std::int64_t calculate(Operator op, std::int64_t left, std::int64_t right) {
@@ -86,7 +86,7 @@ inline void Evaluation::combine(Operator op) {
     Value& left = top(2)[0];
     const Value& right = top(2)[1];
     if (joinsTexts(op, left, right))
-        left = Value(ValueType::String, left.text() + right.text());
+        left.append(right);
     else
         left = Value(integerResult(op, left, right));
 

@@ -13,8 +13,6 @@ public:
     explicit Activation(tnode& function) : function_(function) {
         if (function.isRunning)
             outerVariables_ = std::exchange(function.variables, tvarlist());
-        else
-            function.variables.clear();
         function.isRunning = true;
     }
 
@@ -141,7 +139,7 @@ void tinterpreter::execute(tnode& target, const tcode& statement) {
     case StatementCode::SetTime: execSetTime(target, statement); break;
     case StatementCode::StatusLineFormat: execStatusLineFormat(target, statement); break;
     case StatementCode::SetNoun: execSetNoun(target, statement); break;
-    case StatementCode::FirstWord: runtime_.sentence.wordPointer = 0; break;
+    case StatementCode::FirstWord: runtime_.sentence.resetWordPointer(); break;
     case StatementCode::Halt: execHalt(target, statement); break;
     case StatementCode::Repeat: execRepeat(target, statement); break;
     case StatementCode::Inspect: execInspect(target, statement); break;

@@ -8,7 +8,7 @@ namespace {
 
 /// A compiled story reads the scrambled copy in place of the text file.
 std::optional<std::vector<std::string>> readLines(const Path& name, const Path& story) {
-    const bool compiled = isCompiledStory(story);
+    const bool compiled = IsCompiledStory(story);
     const std::optional<Path> file = findStoryFile(compiled ? textCopyOf(name) : name, story);
     if (!file)
         return std::nullopt;

@@ -89,6 +89,7 @@ public:
 private:
     tnode& addChild(tnode& parent, NodeKind kind, Symbol name);
     void inherit(tnode& subclass, tnode& superclass, ProgramLine line);
+    void addToScope(tnode& object);
     void spend(std::size_t bytes, ProgramLine line);
 
     std::deque<tnode> nodes_;

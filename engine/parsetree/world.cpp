@@ -47,8 +47,13 @@ void ProgramTree::setPlayer(tnode& player) {
 
 void ProgramTree::rebuildScope(tnode& object) {
     scopeList.clear();
+    addToScope(object.room());
+}
+
+/// Depth first, without recursion: a story may nest its objects as deep as it likes.
+void ProgramTree::addToScope(tnode& object) {
     tStackList<tnode*> pending;
-    pending.push(&object.room());
+    pending.push(&object);
     while (!pending.isEmpty()) {
         const std::vector<tnode*>& contents = scopeList.emplace_back(pending.pop())->contents();
         std::for_each(contents.rbegin(), contents.rend(), [&](tnode* inner) { pending.push(inner); });

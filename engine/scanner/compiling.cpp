@@ -63,7 +63,7 @@ bool convertTextFile(const Path& source, const Path& copy) {
 } // namespace
 
 bool tscanner::Compile(const Path& file) {
-    if (isCompiledStory(file)) {
+    if (IsCompiledStory(file)) {
         host_.ShowWarning(fileNameOf(file) + " ist bereits compiliert");
         return false;
     }

@@ -31,7 +31,7 @@ bool tscanner::load(const Path& file, Program& program) {
     std::error_code ignored;
     program.file = std::filesystem::absolute(file, ignored);
     try {
-        parseProgram(isCompiledStory(file) ? readCompiledStory(program) : readSource(program), program);
+        parseProgram(IsCompiledStory(file) ? readCompiledStory(program) : readSource(program), program);
         return true;
     } catch (const LoadError& error) {
         report(error, program.includeList);

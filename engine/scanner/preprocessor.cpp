@@ -69,7 +69,7 @@ void Preprocessor::define(std::string name, std::string replacement) {
     if (name.empty())
         return;
     definedNames_.insert(name);
-    defineList_.push_back({std::move(name), std::move(replacement)});
+    defineList.push_back({std::move(name), std::move(replacement)});
 }
 
 std::string Preprocessor::run() {
@@ -153,10 +153,10 @@ void Preprocessor::include(std::string_view name, Reading& reading) {
 
 void Preprocessor::replaceDefines() {
     // Plain text replacement, inside words and literals too, so a longer name must go first.
-    std::ranges::stable_sort(defineList_, std::greater(),
+    std::ranges::stable_sort(defineList, std::greater(),
                              [](const tdefine& each) { return each.name.size(); });
     try {
-        for (const auto& [name, replacement] : defineList_) {
+        for (const auto& [name, replacement] : defineList) {
             if (contains(text_, name))
                 text_ = replaceAll(text_, name, replacement);
         }

@@ -59,7 +59,7 @@ private:
 
     Path mainFile_;
     tfilelist& includeList_;
-    std::vector<tdefine> defineList_;
+    std::vector<tdefine> defineList;
     std::set<std::string, std::less<>> definedNames_;
 
     std::map<Path, SourceFile> files_;

@@ -42,7 +42,7 @@ void TOrvelForm::WMDropFiles(const Path& file) {
     if (play_.waitingFor() != Wait::None)
         return;
     const Path lowered = file.parent_path() / lowerCaseName(file.filename().native());
-    if (nameContains(lowered, ".orv") || isCompiledStory(lowered))
+    if (nameContains(lowered, ".orv") || IsCompiledStory(lowered))
         play_.StartStory(lowered);
     else
         showMessageBox(this, MessageKind::Information,

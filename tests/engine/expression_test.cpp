@@ -104,6 +104,11 @@ TEST_F(Expressions, PassArgumentsAsTheyAre) {
                             });
 }
 
+TEST_F(Expressions, GiveEveryCallFreshVariables) {
+    expectValues(R"(string f(int a, string b) { int c; return(a+1+b+c++); split(a, "x y", " "); })",
+                 {{R"(f(1,"p")+f(2,"q"))", "2p03q0"}});
+}
+
 TEST_F(Expressions, LeaveTheCallersLocalsAlone) {
     const std::string functions = R"(
         int fib(int n) { int r; r=n; if (n>1) { r=fib(n-1)+fib(n-2); } return(r); }

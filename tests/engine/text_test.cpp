@@ -112,7 +112,7 @@ TEST(Files, AreFoundIgnoringCaseAndSlashDirection) {
     EXPECT_EQ(findFile(folder / "RÄUME\\über.ORV"), file);
     EXPECT_EQ(findFile(folder / "Räume"), std::nullopt);
     EXPECT_EQ(withExtension("./x.y/a.b.c", ".text"), "./x.y/a.text");
-    EXPECT_FALSE(isCompiledStory("alt.data/haus.orvel"));
+    EXPECT_FALSE(IsCompiledStory("alt.data/haus.orvel"));
 }
 
 TEST(Files, AreReplacedBehindALink) {

@@ -21,12 +21,15 @@ void prepareJoin(std::string& line) {
 
 Formatter::Formatter(World& world, Screen& screen, GameCode& code)
     : names(world, [this](std::string_view text) { return output_.collect([&] { PrintText(text); }); }),
-      lists(world, names), world_(world), output_(screen.output), window_(screen.window), code_(code) {}
+      lists(world, names), world_(world), cells_(screen.cells), output_(screen.output),
+      window_(screen.window), code_(code) {}
 
 void Formatter::PrintText(std::string_view text) {
     if (world_.isSet(Register::OutputOff))
         return;
     const NestingGuard guard(world_.textsAndVerbs);
+    // Texts that print each other many times over can run for hours without a line of bytecode.
+    cells_.checkInterrupt();
     CodeReader reader(text, world_, LastTextObject);
     do {
         // Written even when it is empty: a code counts as output, so "/#/#" ends two paragraphs.

@@ -72,6 +72,7 @@ private:
     void gameData(CodeReader& reader);
 
     World& world_;
+    TextScreen& cells_;
     Output& output_;
     TextWindow& window_;
     GameCode& code_;

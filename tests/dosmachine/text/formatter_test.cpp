@@ -129,6 +129,12 @@ TEST_F(TextCodes, PutASlotsMessageInsideASentence) {
     EXPECT_THROW(print("/s03"), NestingOverflow);
 }
 
+TEST_F(TextCodes, CanBeInterruptedThoughTheyNeverWaitForAKey) {
+    setMessages({"/?010002/?010002/", "/"});
+    terminal.interrupted = true;
+    EXPECT_THROW(formatter->PrintMessage({1, 1}), InputEnded);
+}
+
 TEST_F(TextCodes, APendingMessageIsPrintedOnceAndYieldsToAnyOther) {
     setMessages({"eins", "zwei"});
     world->SetPendingMessage({1, 1});

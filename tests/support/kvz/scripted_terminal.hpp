@@ -34,11 +34,17 @@ public:
         return key;
     }
 
+    void checkInterrupt() override {
+        if (interrupted)
+            throw InputEnded();
+    }
+
     int height() override { return rows; }
 
     /// Sees the screen before each key is read, and may press more keys.
     std::function<void(const Frame&)> onWait;
     int rows = screenRows;
+    bool interrupted = false; ///< as by Ctrl+C
 
 private:
     std::deque<Key> keys_;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace kvz {
 namespace {
@@ -31,20 +32,28 @@ Style styleOf(Colour colour) {
     return {hasBrightHues ? A_NORMAL : bold, static_cast<short>(pair)};
 }
 
-void paintRow(int line, const Frame::Row& row) {
+/// Columns count from 0 here, as they do for curses.
+void paintCells(int line, int column, std::span<const Cell> run) {
     std::array<cchar_t, screenColumns> cells{};
     Style style;
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        if (i > 0 && row[i] == row[i - 1]) {
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        if (i > 0 && run[i] == run[i - 1]) {
             cells[i] = cells[i - 1];
             continue;
         }
-        if (i == 0 || row[i].colour != row[i - 1].colour)
-            style = styleOf(row[i].colour);
-        const std::array<wchar_t, 2> glyph{static_cast<wchar_t>(glyphOf(row[i].character))};
+        if (i == 0 || run[i].colour != run[i - 1].colour)
+            style = styleOf(run[i].colour);
+        const std::array<wchar_t, 2> glyph{static_cast<wchar_t>(glyphOf(run[i].character))};
         setcchar(&cells[i], glyph.data(), style.attributes, style.pair, nullptr);
     }
-    mvadd_wchnstr(line, 0, cells.data(), std::min(screenColumns, COLS));
+    mvadd_wchnstr(line, column, cells.data(), static_cast<int>(run.size()));
+}
+
+/// Paints from the first cell that differs to the last. There must be one.
+void paintChanges(int line, const Frame::Row& before, const Frame::Row& row) {
+    const auto sameInFront = std::ranges::mismatch(row, before).in1 - row.begin();
+    const auto sameBehind = std::mismatch(row.rbegin(), row.rend(), before.rbegin()).first - row.rbegin();
+    paintCells(line, static_cast<int>(sameInFront), {row.begin() + sameInFront, row.end() - sameBehind});
 }
 
 } // namespace
@@ -65,10 +74,12 @@ void CursesPainter::paint(const Frame& frame) {
     int cursorLine = 0;
     for (int line = 0; line < std::ssize(shown); ++line) {
         const Frame::Row& row = frame.row(shown[line]);
-        if (painted_[line] != row) {
-            paintRow(line, row);
-            painted_[line] = row;
-        }
+        std::optional<Frame::Row>& painted = painted_[line];
+        if (!painted)
+            paintCells(line, 0, row);
+        else if (*painted != row)
+            paintChanges(line, *painted, row);
+        painted = row;
         if (shown[line] == frame.cursor.row)
             cursorLine = line;
     }

@@ -1,4 +1,5 @@
 #include "dosmachine/platform/files.hpp"
+#include "tests/support/file_size_limit.hpp"
 #include "tests/support/kvz/small_world.hpp"
 
 #include <gmock/gmock.h>
@@ -79,6 +80,19 @@ TEST_F(GameVerbs, TheTranscriptIsWrittenContinuedAndRewritten) {
     play("manuskript", "j");
     EXPECT_THAT(play("manuskript", "log\nü"), EndsWith("Manuskript wird neu geschrieben."));
     EXPECT_THAT(file(), Not(HasSubstr("warte")));
+}
+
+TEST_F(GameVerbs, ATranscriptThatFailsMidwayIsReportedAndKeepsWhatItHolds) {
+    play("manuskript", "log\n");
+    const std::string written = folder.read("LOG.SKR");
+    std::string report;
+    {
+        const FileSizeLimit limit(written.size() + 15);
+        report = play("warte");
+    }
+    EXPECT_THAT(report, HasSubstr("Fehler beim Erstellen des Manuskripts. Manuskript geschlossen."));
+    EXPECT_EQ(play("warte"), "Die Zeit vergeht.");
+    EXPECT_EQ(folder.read("LOG.SKR"), written + "> warte\r\nDie Ze");
 }
 
 TEST_F(GameVerbs, ATranscriptThatCannotBeCreatedIsReported) {

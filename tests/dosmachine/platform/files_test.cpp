@@ -1,27 +1,14 @@
 #include "dosmachine/platform/files.hpp"
 
+#include "tests/support/file_size_limit.hpp"
 #include "tests/support/scratch_folder.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace kvz {
 namespace {
 
 namespace fs = std::filesystem;
-
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit limit{bytes, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
-
-private:
-    rlimit before_{};
-};
 
 TEST(Files, AreFoundInAnyLetterCase) {
     const ScratchFolder folder;

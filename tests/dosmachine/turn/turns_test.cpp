@@ -1,9 +1,8 @@
+#include "tests/support/file_size_limit.hpp"
 #include "tests/support/kvz/game_fixture.hpp"
 #include "tests/support/kvz/german_base.hpp"
 
 #include <gmock/gmock.h>
-
-#include <sys/resource.h>
 
 #include <random>
 
@@ -216,12 +215,11 @@ TEST_F(SaveFile, IsOverwrittenOnlyWithConsent) {
 
 TEST_F(SaveFile, SurvivesAWriteThatFailsMidway) {
     const std::string first = saveWithLamp();
-    rlimit former{};
-    getrlimit(RLIMIT_FSIZE, &former);
-    const rlimit small{10, former.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &small);
-    const std::string report = play("speichern", "a\nj");
-    setrlimit(RLIMIT_FSIZE, &former);
+    std::string report;
+    {
+        const FileSizeLimit limit(10);
+        report = play("speichern", "a\nj");
+    }
     EXPECT_THAT(report, testing::EndsWith("Fehler beim Schreiben. Vorgang abgebrochen."));
     EXPECT_EQ(folder.read("A.SAV"), first);
 }

@@ -42,6 +42,7 @@ void addFrame(GameBuilder& game) {
                                                           "Noch eine Viertelstunde!/#"))
                     .when(clockSays(22, 59), wreck));
 
+    game.movable(Whatever, "das", Neuter).anonymous().article(ArticleKind::None).in(nowhere);
     game.message(Message::ExamineSelf, "Nass bis auf die Knochen, aber festlich gekämmt.");
     game.message(Message::Score, "Du hast /$0403 von 50 Punkten. Züge: /$0401.");
     game.message({footnoteGroup, 1}, "Kein Einbrecher der Welt rudert bei diesem Wetter vier Seemeilen. Onno "
@@ -60,8 +61,8 @@ void addSurroundings(GameBuilder& game) {
         .description("Schwarz, laut und heute ausgesprochen schlecht gelaunt.");
     game.scenery(Tower, "Leuchtturm", Masculine)
         .noun("turm", Masculine)
-        .description(
-            "Rot, weiß, rot, dreißig Meter hoch. Ohne Licht ist er nur ein sehr teurer Schornstein.");
+        .description("Rot, weiß, rot, dreißig Meter hoch. Ohne Licht ist er nur ein sehr teurer Schornstein.")
+        .on(Event::Before, Code().when(verbIs(Verb::Enter) || verbIs(goTo), Code().perform(goInside).stop()));
     game.scenery(Boat, "Postboot", Neuter)
         .noun("torte", Feminine)
         .noun("tante", Feminine)
@@ -69,7 +70,12 @@ void addSurroundings(GameBuilder& game) {
         .flags({OutOfReach})
         .description("Ein Lichtpünktchen, das am Horizont auf und ab tanzt. Du denkst an die Torte.");
     game.scenery(Path, "Pfad", Masculine).description("Bei trockenem Wetter wäre er kein Bach.");
-    for (const ObjectId everywhere : {Sea, Tower, Boat, Path}) {
+    game.scenery(Weather, "Regen", Masculine)
+        .noun("wind", Masculine)
+        .noun("sturm", Masculine)
+        .noun("wetter", Neuter)
+        .description("Der Regen kommt waagerecht. Hier nennt man das einen frischen Abend.");
+    for (const ObjectId everywhere : {Sea, Tower, Boat, Path, Weather}) {
         game.objects.at(everywhere).in(Jetty).extraA(toByte(outdoors));
         game.flagRoomScenery.insert(everywhere);
     }
@@ -86,6 +92,10 @@ void addIsland(GameBuilder& game) {
         .exit(north, Forecourt)
         .exit(up, Code().movePlayer(Forecourt))
         .exit(south, "Zum Schwimmen ist es nicht die Jahreszeit. Es ist hier nie die Jahreszeit.");
+    game.scenery(Planks, "Planken", Plural)
+        .noun("anleger", Masculine)
+        .in(Jetty)
+        .description("Grün, glitschig und fast vollzählig.");
     game.scenery(Dinghy, "Ruderboot", Neuter)
         .noun("boot", Neuter)
         .noun("leine", Feminine)

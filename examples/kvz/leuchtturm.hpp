@@ -9,7 +9,8 @@ enum : RoomId { Jetty = 1, Forecourt, Parlour, Cellar, Stairs, LampRoom, Gallery
 
 enum : ObjectId {
     // Movable, which includes all that changes its state
-    Door = 1,
+    Whatever = 1, ///< the machine names object 1 when it asks back about "alles" or a count
+    Door,
     DoorKey,
     Mat,
     Onno,
@@ -36,11 +37,14 @@ enum : ObjectId {
     Boat,
     Dinghy,
     Path,
+    Weather,
+    Planks,
     Plaque,
     Bunk,
     Pipe,
     Vault,
     Dial,
+    Staircase,
     Steps,
     Lens,
     Nest,
@@ -60,8 +64,16 @@ constexpr Verb eat{firstGameVerb + 8};
 constexpr Verb knock{firstGameVerb + 9};
 constexpr Verb push{firstGameVerb + 10};
 constexpr Verb use{firstGameVerb + 11};
-constexpr Verb jump{firstGameVerb + 12};
-constexpr Verb help{firstGameVerb + 13};
+constexpr Verb help{firstGameVerb + 12};
+constexpr Verb askAbout{firstGameVerb + 13};
+constexpr Verb throwAt{firstGameVerb + 14};
+constexpr Verb chase{firstGameVerb + 15};
+constexpr Verb congratulate{firstGameVerb + 16};
+constexpr Verb goAlong{firstGameVerb + 17};
+constexpr Verb goTo{firstGameVerb + 18};
+constexpr Verb goInside{firstGameVerb + 19};
+constexpr Verb goOutside{firstGameVerb + 20};
+constexpr Byte firstIdleVerb = firstGameVerb + 21;
 
 /// The general score counters.
 enum : Byte {
@@ -84,6 +96,11 @@ constexpr Value object2 = ObjectVariable::Object2;
 /// Whether the deed that this counter rewards is done.
 inline Condition done(Byte counter) {
     return greater({OperandType::GeneralCounter, counter}, 0);
+}
+
+/// Goes that way in place of the command.
+inline Code goInstead(Direction way) {
+    return Code().perform(Verb::Go, {direction(way)}).stop();
 }
 
 /// Lets a flame be lit only with the matches.

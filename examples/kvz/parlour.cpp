@@ -12,7 +12,8 @@ void addFurniture(GameBuilder& game) {
     game.scenery(Bunk, "Koje", Feminine)
         .noun("bett", Neuter)
         .in(Parlour)
-        .description("Sie ist vollständig mit Onkel belegt.");
+        .noun("wärmflasche", Feminine)
+        .description("Die Koje ist vollständig mit Onkel belegt, die Wärmflasche auch.");
     game.movable(Table, "Tisch", Masculine)
         .in(Parlour)
         .flags({Supporter, Fixed, Unlisted})
@@ -27,6 +28,7 @@ void addFurniture(GameBuilder& game) {
         .description("Drei Beine, keines so lang wie das andere. Er wird dich trotzdem tragen.")
         .on(Event::Before, Code().when(equal(ObjectVariable::Support, Stool) && verbIs(Verb::Take),
                                        Code().refuse("Das hat zuletzt Münchhausen geschafft.")))
+        .on(Event::After, Code().when(verbIs(Verb::Drop), Code().print("Du stellst den Hocker ab.")))
         .on(Event::Before,
             Code().when((verbIs(Verb::Stand) || verbIs(Verb::Sit)) && placed(Stool, withPlayer),
                         Code().refuse("Dazu musst du ihn erst hinstellen.")));
@@ -44,9 +46,8 @@ void addBelongings(GameBuilder& game) {
         .load(2, 3)
         .text(EventText::Writing,
               "»Montag: Wind. Dienstag: Wind. Mittwoch: Kombination vom Ölschrank schon wieder vergessen, "
-              "jetzt "
-              "aufs Baujahr gestellt. Donnerstag: Möwe hat die Kurbel geklaut. Freitag: Möwe nachgestiegen. "
-              "Aua.«");
+              "jetzt aufs Baujahr gestellt. Donnerstag: Möwe hat die Kurbel geklaut. Freitag: Möwe "
+              "nachgestiegen. Aua.«");
     game.objectClass(Candy, "Kluntje", Neuter)
         .noun("kluntjes", Plural)
         .noun("kandis", Masculine)
@@ -108,8 +109,8 @@ Code advice() {
     return Code()
         .require(done(MatchPoints),
                  "»Hexenschuss«, knurrt Onno. »Du musst ran. Petroleum in den Brenner, anzünden, Uhrwerk "
-                 "aufziehen. "
-                 "Und wenn du was von mir willst, sag es ordentlich: ONNO, GIB MIR DIE STREICHHÖLZER.«")
+                 "aufziehen. Und wenn du was von mir willst, sag es ordentlich: ONNO, GIB MIR DIE "
+                 "STREICHHÖLZER.«")
         .require(done(CabinetPoints),
                  "»Petroleum ist im Keller. Nimm die Laterne mit. Die Zahl fürs Schloss hab ich "
                  "mir aufgeschrieben, irgendwo.«")
@@ -169,6 +170,7 @@ void addOnno(GameBuilder& game) {
             Code()
                 .when(verbIs(Verb::Talk) && equal(object2, noObject), advice())
                 .when(verbIs(Verb::Talk) || verbIs(ask), answers())
+                .when(verbIs(congratulate), Code().refuse("»Gratuliert wird, wenn das Feuer brennt.«"))
                 .when(verbIs(give) && condition(ConditionCode::OfClass, object1, Candy), takeCandy))
         .on(Event::Order, Code()
                               .when(verbIs(give) && equal(object1, Matches), handOverMatches())

@@ -10,6 +10,12 @@ using enum ObjectFlag;
 
 constexpr std::int32_t yearOfBuilding = 1873;
 
+/// Scenery with this in its `extraA` follows the player into the rooms that lack the flag.
+constexpr Byte roomsWithout(RoomFlag flag) {
+    constexpr Byte negation = 128;
+    return negation + toByte(flag);
+}
+
 void addCellar(GameBuilder& game) {
     game.constants = {yearOfBuilding};
     const Value combination{OperandType::LongintConstant, 1};
@@ -17,7 +23,7 @@ void addCellar(GameBuilder& game) {
         Code()
             .require(inState(Cabinet, State::Locked), "Das Schloss ist schon offen.")
             .require(equal(LongintVariable::TypedNumber, combination),
-                     "Du stellst /o&FD1 ein und rüttelst. Das Schloss bleibt unbeeindruckt.")
+                     "Du stellst /$0402 ein und rüttelst. Das Schloss bleibt unbeeindruckt.")
             .setState(Cabinet, State::Open)
             .print("Klack! Die Schranktür schwingt auf.")
             .op(Opcode::DescribeContents, Value(Cabinet))
@@ -62,11 +68,9 @@ Code finale() {
         .require(inState(Burner, State::On),
                  "Erst das Feuer, dann die Drehung. Sonst dreht sich nur Dunkelheit.")
         .print("Du kurbelst, bis die Feder ächzt. Die Linse ruckt an, und drei weiße Balken beginnen über "
-               "das Meer "
-               "zu wandern. Draußen ändert ein Lichtpünktchen hastig den Kurs./#\n"
+               "das Meer zu wandern. Draußen ändert ein Lichtpünktchen hastig den Kurs./#\n"
                "Wenig später sitzt ihr alle um die Koje. Die Torte hat nur leichte Schlagseite. Onno kaut "
-               "lange, "
-               "sieht dich an und hält die größte Lobrede seines Lebens./#\n"
+               "lange, sieht dich an und hält die größte Lobrede seines Lebens./#\n"
                "»Geht doch«, sagt er.")
         .score(EndPoints, 10)
         .op(Opcode::End);
@@ -162,7 +166,8 @@ void addGallery(GameBuilder& game) {
         .description("Gelbe Augen, kein Gewissen.")
         .on(Event::Before,
             Code()
-                .when(verbIs(give) && equal(object1, Herring), bargain)
+                .when((verbIs(give) || verbIs(throwAt)) && equal(object1, Herring), bargain)
+                .when(verbIs(chase), Code().refuse("Die Möwe rührt sich nicht. Du zählst deine Finger nach."))
                 .when(verbIs(Verb::Talk) || verbIs(ask), Code().refuse("Die Möwe schweigt verächtlich.")))
         .on(Event::Order, Code().print("Die Möwe nimmt keine Befehle entgegen. Nur Fisch."));
     game.movable(Crank, "Kurbel", Feminine)
@@ -181,9 +186,14 @@ void addTower(GameBuilder& game) {
             "etwas mit Kreide geschrieben.")
         .exit(up, LampRoom)
         .exit(down, Parlour);
+    game.scenery(Staircase, "Treppe", Feminine)
+        .prefixes({"wendel"})
+        .in(Parlour)
+        .extraA(roomsWithout(outdoors))
+        .description("Gusseisen, links herum, und sehr viel davon.");
+    game.flagRoomScenery.insert(Staircase);
     game.scenery(Steps, "Stufe", Feminine)
         .noun("stufen", Plural)
-        .noun("treppe", Feminine)
         .noun("kreide", Feminine)
         .noun("schrift", Feminine)
         .in(Stairs)

@@ -43,6 +43,42 @@ std::optional<Path> findEntry(const Path& folder, const Path& name) {
     return found;
 }
 
+/// A temporary file beside the one that it is to replace. It is removed unless it has taken that one's place.
+class Replacement {
+public:
+    Replacement() = default;
+    ~Replacement() { fs::remove(temporary_, error_); }
+
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+
+    bool write(const FileContent& content) {
+        // Renaming onto a symbolic link would replace the link and leave its file as it was.
+        target_ = fs::weakly_canonical(content.path, error_);
+        const fs::file_status earlier = fs::status(target_, error_);
+        if (target_.empty() || (fs::exists(earlier) && !fs::is_regular_file(earlier)))
+            return false;
+
+        temporary_ = target_.parent_path() / (".orvel-" + std::to_string(std::random_device()()));
+        std::ofstream file(temporary_, std::ios::binary);
+        file.write(content.bytes.data(), std::ssize(content.bytes));
+        file.close();
+        if (fs::exists(earlier))
+            fs::permissions(temporary_, earlier.permissions(), error_);
+        return file.good();
+    }
+
+    bool takePlace() {
+        fs::rename(temporary_, target_, error_);
+        return !error_;
+    }
+
+private:
+    Path target_;
+    Path temporary_;
+    std::error_code error_;
+};
+
 } // namespace
 
 Path pathFromText(std::string_view name) {
@@ -137,26 +173,16 @@ std::optional<std::string> readTextFile(const Path& path) {
 }
 
 bool replaceFile(const Path& path, std::string_view bytes) {
-    // Renaming onto a symbolic link would replace the link and leave its file as it was.
-    std::error_code error;
-    const Path target = fs::weakly_canonical(path, error);
-    const fs::file_status earlier = fs::status(target, error);
-    if (target.empty() || (fs::exists(earlier) && !fs::is_regular_file(earlier)))
-        return false;
+    return replaceFiles({{path, bytes}});
+}
 
-    const Path temporary = target.parent_path() / (".orvel-" + std::to_string(std::random_device()()));
-    std::ofstream file(temporary, std::ios::binary);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (file) {
-        if (fs::exists(earlier))
-            fs::permissions(temporary, earlier.permissions(), error);
-        fs::rename(temporary, target, error);
-        if (!error)
-            return true;
+bool replaceFiles(const std::vector<FileContent>& files) {
+    std::vector<Replacement> replacements(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!replacements[i].write(files[i]))
+            return false;
     }
-    fs::remove(temporary, error);
-    return false;
+    return std::ranges::all_of(replacements, &Replacement::takePlace);
 }
 
 } // namespace orvel

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvel {
 
@@ -39,5 +40,13 @@ std::optional<std::string> readTextFile(const Path& path);
 
 /// Writes a temporary file and renames it, so that a failure leaves an earlier file whole.
 [[nodiscard]] bool replaceFile(const Path& path, std::string_view bytes);
+
+struct FileContent {
+    Path path;
+    std::string_view bytes;
+};
+
+/// The same for files that belong together: none is renamed before all are written.
+[[nodiscard]] bool replaceFiles(const std::vector<FileContent>& files);
 
 } // namespace orvel

@@ -74,6 +74,7 @@ struct Runtime : Program {
     int indexDepth = 0;
     std::uint32_t callCount = 0;
     bool refreshesStatusLine = false;
+    bool inspects = false;
 };
 
 } // namespace orvel

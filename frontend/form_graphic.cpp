@@ -2,6 +2,8 @@
 
 #include "frontend/platform/widgets.hpp"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 
@@ -14,9 +16,9 @@ TFormGraphic::TFormGraphic(QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     Image->setScaledContents(true);
     Image->setContextMenuPolicy(Qt::ActionsContextMenu);
-    addCommand(*Image, "jpgFull", "100%", [this] { setScale(JpegScale::Full); });
-    addCommand(*Image, "jpgHalf", "50%", [this] { setScale(JpegScale::Half); });
-    addCommand(*Image, "jpgQuarter", "25%", [this] { setScale(JpegScale::Quarter); });
+    addCommand(*Image, "jpgFull", "100%", [this] { jpgFullClick(); });
+    addCommand(*Image, "jpgHalf", "50%", [this] { jpgHalfClick(); });
+    addCommand(*Image, "jpgQuarter", "25%", [this] { jpgQuarterClick(); });
 }
 
 void TFormGraphic::LoadPicture(const Path& file, const QString& caption) {
@@ -26,6 +28,15 @@ void TFormGraphic::LoadPicture(const Path& file, const QString& caption) {
     Image->setAccessibleName(caption);
     moveBesideParent();
     show();
+}
+
+void TFormGraphic::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel))
+        return QDialog::keyPressEvent(event);
+    // Whoever types after moving or scaling the picture means to play on.
+    parentWidget()->activateWindow();
+    if (QWidget* console = parentWidget()->focusWidget())
+        QCoreApplication::sendEvent(console, event);
 }
 
 void TFormGraphic::setScale(JpegScale scale) {

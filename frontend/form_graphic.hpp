@@ -17,7 +17,13 @@ public:
     /// Shows a JPEG file at full size. One that cannot be decoded leaves the window empty.
     void LoadPicture(const Path& file, const QString& caption);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void jpgFullClick() { setScale(JpegScale::Full); }
+    void jpgHalfClick() { setScale(JpegScale::Half); }
+    void jpgQuarterClick() { setScale(JpegScale::Quarter); }
     void setScale(JpegScale scale);
     void moveBesideParent();
 

@@ -16,17 +16,22 @@ public:
 
     /// Runs the dialog. False when it was cancelled.
     bool inspect(const Inspection& inspection);
+    /// Frees the console for a function that is being evaluated and waits for a key there.
+    void stepAside();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void setContext(const Inspection& inspection);
-    void evaluate(const Inspection& inspection);
+    void ComboBoxKeyPress(const Inspection& inspection);
+    std::optional<std::string> evaluate(const Inspection& inspection, const QString& expression);
 
     QPlainTextEdit* infoMemo;
     QComboBox* ComboBox;
     QPlainTextEdit* value;
+    bool evaluating_ = false;
+    bool steppedAside_ = false;
 };
 
 } // namespace orvel

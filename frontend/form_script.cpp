@@ -12,8 +12,8 @@
 
 namespace orvel {
 
-TscriptForm::TscriptForm(QWidget* parent, Printer& printer, std::function<void()> exportConsole)
-    : QDialog(parent), RichEdit(make<QPlainTextEdit>("RichEdit")) {
+TscriptForm::TscriptForm(QWidget* parent, Printer& printer, std::function<void()> scriptSaveClick)
+    : QDialog(parent), printer_(printer), RichEdit(make<QPlainTextEdit>("RichEdit")) {
     setWindowTitle("Spielverlauf");
     setMinimumSize(200, 200);
     resize(680, 500);
@@ -27,11 +27,10 @@ TscriptForm::TscriptForm(QWidget* parent, Printer& printer, std::function<void()
     layout->addWidget(RichEdit);
 
     RichEdit->setContextMenuPolicy(Qt::ActionsContextMenu);
-    addCommand(*RichEdit, "scriptSave", "Speichern", std::move(exportConsole));
-    addCommand(*RichEdit, "scriptPrint", "Drucken",
-               [this, &printer] { printer.print(this, RichEdit->toPlainText(), RichEdit->font()); });
-    addCommand(*RichEdit, "scriptSelect", "Alles markieren", [this] { RichEdit->selectAll(); });
-    addCommand(*RichEdit, "scriptCopy", "Kopieren", [this] { RichEdit->copy(); });
+    addCommand(*RichEdit, "scriptSave", "Speichern", std::move(scriptSaveClick));
+    addCommand(*RichEdit, "scriptPrint", "Drucken", [this] { scriptPrintClick(); });
+    addCommand(*RichEdit, "scriptSelect", "Alles markieren", [this] { scriptSelectClick(); });
+    addCommand(*RichEdit, "scriptCopy", "Kopieren", [this] { scriptCopyClick(); });
     addCommand(*RichEdit, "Loeschen", "Löschen", [this] { LoeschenClick(); });
 }
 
@@ -46,6 +45,18 @@ void TscriptForm::run() {
     RichEdit->moveCursor(QTextCursor::End);
     exec();
     RichEdit->clear();
+}
+
+void TscriptForm::scriptPrintClick() {
+    printer_.print(this, RichEdit->toPlainText(), RichEdit->font());
+}
+
+void TscriptForm::scriptSelectClick() {
+    RichEdit->selectAll();
+}
+
+void TscriptForm::scriptCopyClick() {
+    RichEdit->copy();
 }
 
 void TscriptForm::LoeschenClick() {

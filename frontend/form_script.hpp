@@ -15,16 +15,20 @@ class Printer;
 
 class TscriptForm : public QDialog {
 public:
-    /// Its command "Speichern" calls `exportConsole`.
-    TscriptForm(QWidget* parent, Printer& printer, std::function<void()> exportConsole);
+    /// Its command "Speichern" calls `scriptSaveClick`.
+    TscriptForm(QWidget* parent, Printer& printer, std::function<void()> scriptSaveClick);
 
     void addText(std::string_view text);
     /// Shows the window modally.
     void run();
 
 private:
+    void scriptPrintClick();
+    void scriptSelectClick();
+    void scriptCopyClick();
     void LoeschenClick();
 
+    Printer& printer_;
     /// The widget holds the text only while it is shown; in play, adding to it would cost a layout.
     std::deque<char> text_;
     QPlainTextEdit* RichEdit;

@@ -93,6 +93,10 @@ void tinterpreter::execQuit() {
 }
 
 void tinterpreter::execInspect(tnode& target, const tcode& statement) {
+    // A function that the author calls from the inspector does not open it again.
+    if (runtime_.inspects)
+        return;
+    const ScopedValue inspecting(runtime_.inspects, true);
     const SilencedReports silenced(runtime_.host);
     const Inspection inspection{
         runtime_.includeList.mapSourceLine(statement.line), target.name(),

@@ -87,7 +87,7 @@ bool writePack(const Path& folder, const std::vector<Path>& files, const std::ve
 
     const std::string pack = packPictures(jpegs);
     return std::ssize(pack) <= std::numeric_limits<std::int32_t>::max() &&
-           replaceFile(folder / "grafik.fg", pack) && replaceFile(folder / "grafik.orvel", list);
+           replaceFiles({{folder / "grafik.fg", pack}, {folder / "grafik.orvel", list}});
 }
 
 } // namespace orvel

@@ -23,7 +23,7 @@ std::string packPictures(const std::vector<std::string>& jpegs);
 std::string pictureListLine(std::size_t number, const Path& file);
 
 /// Writes "grafik.fg" into the folder, and beside it "grafik.orvel", a comment that lists the files by
-/// number. When the pack cannot be written, both stay as they were.
+/// number. When either cannot be written, both stay as they were.
 [[nodiscard]] bool writePack(const Path& folder, const std::vector<Path>& files,
                              const std::vector<std::string>& jpegs);
 

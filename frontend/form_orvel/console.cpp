@@ -85,6 +85,7 @@ void TOrvelForm::handleEvents() {
 }
 
 void TOrvelForm::waitForEvents() {
+    inspector->stepAside();
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

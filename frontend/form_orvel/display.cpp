@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -51,8 +52,9 @@ void TOrvelForm::fillWorkArea() {
     setMinimumSize(textarea->cell().width() * columnRange.lowest,
                    textarea->cell().height() * rowRange.lowest);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The window comes back to this size when its user restores it, so the title bar must fit in as well.
     if (!isMaximized())
-        resize(area);
+        resize(area - QSize(0, 2 * style()->pixelMetric(QStyle::PM_TitleBarHeight)));
     setWindowState(Qt::WindowMaximized);
 }
 

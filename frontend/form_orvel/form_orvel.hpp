@@ -53,6 +53,7 @@ private:
     void createWindows();
     void adopt(QDialog& window, std::optional<HelpContext> context = {});
     void FormActivate();
+    void FormClose();
     void saveOptions();
     void warn(const QString& text);
     /// No exception may reach the toolkit, so whatever an event starts is run through here.
@@ -76,11 +77,16 @@ private:
 
     // keys.cpp
     void textareaKeyDown(const QKeyEvent& event);
+    void textareaKeyPress(const QString& text);
+    void textareaKeyUp();
     void paste();
     void WMShowCaret();
 
     // file_commands.cpp
     void file_openClick();
+    void last1Click() { play_.StartStory(settings_.FRecent[0]); }
+    void last2Click() { play_.StartStory(settings_.FRecent[1]); }
+    void last3Click() { play_.StartStory(settings_.FRecent[2]); }
     void WMDropFiles(const Path& file);
     void file_restoreClick();
     void file_saveClick();

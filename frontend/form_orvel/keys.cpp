@@ -20,17 +20,25 @@ void TOrvelForm::textareaKeyDown(const QKeyEvent& event) {
 
     if (event.key() >= Qt::Key_F2 && event.key() <= Qt::Key_F10)
         return play_.insertText(fromUtf8(settings_.FKeys.at(event.key() - Qt::Key_F2)));
-    for (const Keystroke key : keystrokesOf(event))
-        play_.press(key);
+    if (const std::optional<Key> key = namedKeyOf(event))
+        play_.press({*key});
+    else if (!event.modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier))
+        textareaKeyPress(event.text());
+}
+
+void TOrvelForm::textareaKeyPress(const QString& text) {
+    for (const char character : fromQt(text))
+        play_.press({Key::Character, character});
+}
+
+void TOrvelForm::textareaKeyUp() {
+    statusBar_->showLockKeys();
 }
 
 /// Types the clipboard's first line, so that the input line takes what it would take from the keyboard.
 void TOrvelForm::paste() {
-    if (play_.waitingFor() != Wait::None)
-        return;
-    for (const char character :
-         fromQt(QGuiApplication::clipboard()->text().section('\n', 0, 0).left(columns())))
-        play_.press({Key::Character, character});
+    if (play_.waitingFor() == Wait::None)
+        textareaKeyPress(QGuiApplication::clipboard()->text().section('\n', 0, 0).left(columns()));
 }
 
 void TOrvelForm::WMShowCaret() {

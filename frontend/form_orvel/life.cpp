@@ -52,7 +52,8 @@ void TOrvelForm::createConsole() {
     textarea = make<ConsoleView>("textarea", this);
     textarea->setAccessibleName("Eingabebereich");
     textarea->onKeyDown = [this](const QKeyEvent& event) { guarded([&] { textareaKeyDown(event); }); };
-    textarea->onKeyUp = [this] { statusBar_->showLockKeys(); };
+    textarea->onText = [this](const QString& text) { guarded([&] { textareaKeyPress(text); }); };
+    textarea->onKeyUp = [this] { textareaKeyUp(); };
 
     staticBox = make<QLabel>("staticBox", textarea);
     staticBox->setTextFormat(Qt::PlainText);
@@ -105,8 +106,12 @@ void TOrvelForm::FormActivate() {
 }
 
 void TOrvelForm::closeEvent(QCloseEvent* event) {
-    play_.close();
+    FormClose();
     QMainWindow::closeEvent(event);
+}
+
+void TOrvelForm::FormClose() {
+    play_.close();
 }
 
 void TOrvelForm::saveOptions() {

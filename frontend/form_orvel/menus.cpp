@@ -13,9 +13,9 @@ void TOrvelForm::createFileMenu() {
     file_open = addItem(menu, "file_open", "&Neues Spiel öffnen", &TOrvelForm::file_openClick);
     file_new = menu.addMenu("Neu öffnen");
     file_new->menuAction()->setObjectName("file_new");
-    for (std::size_t slot = 0; slot < settings_.FRecent.size(); ++slot)
-        addCommand(*file_new, ("file_file" + std::to_string(slot + 1)).c_str(), {},
-                   [this, slot] { guarded([&] { play_.StartStory(settings_.FRecent.at(slot)); }); });
+    addItem(*file_new, "file_file1", {}, &TOrvelForm::last1Click);
+    addItem(*file_new, "file_file2", {}, &TOrvelForm::last2Click);
+    addItem(*file_new, "file_file3", {}, &TOrvelForm::last3Click);
     menu.addSeparator();
     file_restore = addItem(menu, "file_restore", "Spielstand &laden", &TOrvelForm::file_restoreClick);
     file_restore->setShortcut(Qt::CTRL | Qt::Key_L);

@@ -15,6 +15,9 @@ namespace {
 
 /// Dropping text moves everything behind it, so a good deal goes at once.
 constexpr int dropReserve = 4096;
+/// Every addition to a paragraph lays all of it out again, so one without end would bring the window to a
+/// halt.
+constexpr int longestParagraph = 4096;
 
 QTextCharFormat formatOf(TextStyle style) {
     QTextCharFormat format;
@@ -45,16 +48,16 @@ ConsoleView::ConsoleView(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void ConsoleView::setLook(const QFont& font, Colour text, Colour background) {
-    cell_ = cellOf(font);
-    caretMask_ = QColor(toQt(text).rgb() ^ toQt(background).rgb());
+    FCaretBitmap = QImage(cellOf(font), QImage::Format_RGB32);
+    FCaretBitmap.fill(QColor(toQt(text).rgb() ^ toQt(background).rgb()));
     setFont(font);
     setColours(*this, text, background);
-    setViewportMargins(cell_.width(), 0, 0, 0);
+    setViewportMargins(cell().width(), 0, 0, 0);
     placeCaret(textCursor().position());
 }
 
 int ConsoleView::visibleRows() const {
-    return viewport()->height() / cell_.height();
+    return viewport()->height() / cell().height();
 }
 
 QStringList ConsoleView::screenLines() const {
@@ -79,8 +82,9 @@ int ConsoleView::lineCount() const {
 void ConsoleView::append(const QString& text, TextStyle style) {
     uncoverLastLine();
     tailLength_ = 0;
-    const int start = textLength();
+    const int start = document()->lastBlock().position();
     tail(0).insertText(text, formatOf(style));
+    endOverlongParagraph();
 
     const QTextBlock last = document()->lastBlock();
     for (QTextBlock paragraph = document()->findBlock(start); paragraph != last; paragraph = paragraph.next())
@@ -104,8 +108,7 @@ void ConsoleView::showInput(const QString& typed, int caret) {
 }
 
 void ConsoleView::coverLastLine(const QString& text) {
-    const QTextLayout& layout = layoutOf(document()->lastBlock());
-    const QTextLine line = layout.lineAt(layout.lineCount() - 1);
+    const QTextLine line = CaretLine();
     // Without a break of its own, a short cover would slip up into the line before.
     const QString cover = line.textStart() > 0 ? QChar::LineSeparator + text : text;
 
@@ -140,6 +143,10 @@ QVariant ConsoleView::inputMethodQuery(Qt::InputMethodQuery query) const {
                                      : QPlainTextEdit::inputMethodQuery(query);
 }
 
+bool ConsoleView::viewportEvent(QEvent* event) {
+    return TextAreaWndProc(*event) || QPlainTextEdit::viewportEvent(event);
+}
+
 void ConsoleView::keyPressEvent(QKeyEvent* event) {
     onKeyDown(*event);
 }
@@ -149,7 +156,7 @@ void ConsoleView::keyReleaseEvent(QKeyEvent* /*event*/) {
 }
 
 void ConsoleView::inputMethodEvent(QInputMethodEvent* event) {
-    onKeyDown(QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, event->commitString()));
+    onText(event->commitString());
 }
 
 void ConsoleView::resizeEvent(QResizeEvent* event) {
@@ -163,7 +170,23 @@ void ConsoleView::paintEvent(QPaintEvent* event) {
     // The caret does not blink, so a waiting game never wakes the processor.
     QPainter painter(viewport());
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.fillRect(QRect(cursorRect().topLeft(), cell_), caretMask_);
+    painter.drawImage(cursorRect().topLeft(), FCaretBitmap);
+}
+
+bool ConsoleView::TextAreaWndProc(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: return true;
+    // With Ctrl the wheel would change the font's size, and the text would no longer fit the cells.
+    case QEvent::Wheel:
+        return static_cast<const QWheelEvent&>(event).modifiers().testFlag(Qt::ControlModifier);
+    default: return false;
+    }
+}
+
+QTextLine ConsoleView::CaretLine() const {
+    const QTextLayout& layout = layoutOf(document()->lastBlock());
+    return layout.lineAt(layout.lineCount() - 1);
 }
 
 const QTextLayout& ConsoleView::layoutOf(const QTextBlock& paragraph) const {
@@ -181,6 +204,16 @@ QTextCursor ConsoleView::tail(int length) const {
     cursor.setPosition(textLength() - length);
     cursor.setPosition(textLength(), QTextCursor::KeepAnchor);
     return cursor;
+}
+
+void ConsoleView::endOverlongParagraph() {
+    if (document()->lastBlock().length() <= longestParagraph)
+        return;
+    // Where the screen breaks the line anyway, nobody sees it. Blanks alone never wrap.
+    const QTextLine line = CaretLine();
+    QTextCursor cursor(document());
+    cursor.setPosition(textLength() - (line.textStart() > 0 ? line.textLength() : 0));
+    cursor.insertBlock();
 }
 
 void ConsoleView::dropOldestText() {

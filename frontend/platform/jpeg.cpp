@@ -55,12 +55,15 @@ private:
         if (state_.image_width > maxSide || state_.image_height > maxSide ||
             std::uint64_t{state_.image_width} * state_.image_height > maxPixels)
             return false;
+        SetJpegOptions(scale);
+        return jpeg_start_decompress(&state_);
+    }
 
+    void SetJpegOptions(JpegScale scale) {
         state_.out_color_space = JCS_RGB;
         state_.dct_method = JDCT_FLOAT;
         state_.scale_num = 1;
         state_.scale_denom = static_cast<unsigned>(scale);
-        return jpeg_start_decompress(&state_);
     }
 
     static Decoder& of(j_common_ptr common) { return *static_cast<Decoder*>(common->client_data); }

@@ -1,7 +1,5 @@
 #include "frontend/platform/keyboard.hpp"
 
-#include "frontend/platform/text.hpp"
-
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <xcb/xcb.h>
@@ -25,16 +23,11 @@ constexpr std::array namedKeys{
 
 } // namespace
 
-std::vector<Keystroke> keystrokesOf(const QKeyEvent& event) {
+std::optional<Key> namedKeyOf(const QKeyEvent& event) {
     for (const auto& [code, key] : namedKeys)
         if (event.key() == code)
-            return {{key}};
-
-    std::vector<Keystroke> keys;
-    if (!event.modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier))
-        for (const char character : fromQt(event.text()))
-            keys.push_back({Key::Character, character});
-    return keys;
+            return key;
+    return std::nullopt;
 }
 
 LockKeys lockKeys() {

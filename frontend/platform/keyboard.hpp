@@ -3,14 +3,14 @@
 
 #include "frontend/play/keystroke.hpp"
 
-#include <vector>
+#include <optional>
 
 class QKeyEvent;
 
 namespace orvel {
 
-/// Usually one; none for a key that means nothing in play, several for text from an input method.
-std::vector<Keystroke> keystrokesOf(const QKeyEvent& event);
+/// None for a key that types a character, or means nothing in play.
+std::optional<Key> namedKeyOf(const QKeyEvent& event);
 
 struct LockKeys {
     bool caps = false;

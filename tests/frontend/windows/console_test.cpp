@@ -48,6 +48,9 @@ TEST_F(ConsoleWindow, NothingChangesPrintedTextOrMovesTheCaret) {
     const int caret = console().textCursor().position();
     const QPoint onText = console().cursorRect().center() - QPoint(0, 2 * console().cell().height());
     QTest::mouseDClick(console().viewport(), Qt::LeftButton, {}, onText);
+    QWheelEvent zoom(onText, onText, {}, {0, 120}, {}, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(console().viewport(), &zoom);
+    EXPECT_EQ(console().font().pointSizeF(), 12);
     for (const int key : {Qt::Key_A, Qt::Key_X, Qt::Key_Z})
         press(key, Qt::ControlModifier);
     for (const int key : {Qt::Key_PageUp, Qt::Key_Left, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Tab})
@@ -129,6 +132,22 @@ TEST_F(ConsoleWindow, ClosingEndsAnEndlessLoop) {
     callLater(*window, [&] { window->close(); });
     enter("tu");
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(ConsoleWindow, AParagraphWithoutEndIsLaidOutInPiecesThatDoNotShow) {
+    launch();
+    console().clearText();
+    for (int word = 0; word < 1400; ++word) {
+        console().append("Wo", TextStyle::Plain);
+        console().append("rt ", TextStyle::Bold);
+    }
+    EXPECT_EQ(console().screenLines(), QStringList(100, QString("Wort ").repeated(14)));
+    EXPECT_EQ(console().lineCount(), 100);
+    EXPECT_EQ(console().blockCount(), 2);
+
+    for (int piece = 0; piece < 300; ++piece)
+        console().append(QString(70, ' '), TextStyle::Plain);
+    EXPECT_LT(console().document()->lastBlock().length(), 5000);
 }
 
 TEST_F(ConsoleWindow, TheOldestTextMakesRoom) {

@@ -39,6 +39,11 @@ press() {
     xdotool key "$@"
 }
 
+status=0
+DISPLAY= "$orvel" 2>complaint || status=$?
+[[ $status == 1 ]]
+grep -q '^Orvel kann kein Fenster öffnen' complaint
+
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>display 2>/dev/null &
 await test -s display
 export DISPLAY=:$(<display)
@@ -57,6 +62,14 @@ enter silvester.orvel "nimm Schlüssel"
 enter silvester.orvel "schließe die Truhe"
 press alt+d Up Up Up Up Return
 enter "Text speichern" "verlauf"
+# A write that fails midway is reported, and leaves both the program and the earlier file alive.
+await test -s verlauf.txt
+prlimit --pid $program --fsize=100:
+press alt+d Up Up Up Up Return
+enter "Text speichern" "verlauf"
+await has_focus Bestätigung
+xdotool key alt+j
+enter Warnung ""
 press alt+d b
 await has_focus Bestätigung
 xdotool key alt+n

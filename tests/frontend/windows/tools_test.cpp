@@ -3,13 +3,17 @@
 
 #include "frontend/files/picture_pack.hpp"
 #include "frontend/platform/jpeg.hpp"
+#include "tests/support/file_size_limit.hpp"
 
 #include <QBuffer>
 #include <QComboBox>
 #include <QDialog>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QTest>
 #include <QTextBrowser>
+
+#include <csignal>
 
 namespace orvel {
 namespace {
@@ -55,8 +59,8 @@ TEST_F(Tools, APackedPictureShowsAtThreeSizes) {
         EXPECT_GT(image().grab().toImage().pixelColor(width - 1, width / 2 - 1).red(), 250);
         EXPECT_LT(image().grab().toImage().pixelColor(0, 0).blue(), 5);
     }
-    enter("tu");
-    EXPECT_FALSE(picture.isVisible());
+    QTest::keyClicks(image().window(), "tu\r");
+    EXPECT_FALSE(picture.isVisible()) << "keys go on to the console";
 }
 
 TEST_F(Tools, ABadPictureLeavesTheWindowEmpty) {
@@ -75,13 +79,33 @@ TEST_F(Tools, ABadPictureLeavesTheWindowEmpty) {
     EXPECT_EQ(lastLine(), ">");
 }
 
-TEST_F(Tools, APackThatCannotBeWrittenIsNotOk) {
+TEST_F(Tools, AWriteThatFailsMidwayIsReportedAndLeavesTheEarlierFiles) {
     launch();
-    folder.write("a.jpg", "a");
-    create_directory(folder / "grafik.fg");
-    choose("options_CryptBMP",
-           {naming("a.jpg"), expectingMessage("Grafikdatei kann nicht geschrieben werden")});
-    EXPECT_THAT(shown(), testing::Not(HasSubstr("Ok")));
+    const std::string settings = ini();
+    for (const char* file : {"grafik.fg", "grafik.orvel", "text.txt", "t_a.txt"})
+        folder.write(file, "alt");
+    folder.write("lang.jpg", std::string(100, 'x'));
+    folder.write("kurz.jpg", "x");
+    folder.write("a.orvel", '"' + std::string(100, 'x') + '"');
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const FileSizeLimit limit(20);
+        // With the short picture it is the list that does not fit.
+        for (const char* picture : {"lang.jpg", "kurz.jpg"})
+            choose("options_CryptBMP",
+                   {naming(picture), expectingMessage("Grafikdatei kann nicht geschrieben werden")});
+        EXPECT_EQ(shown(), "");
+        choose("options_keys",
+               {clicking(Button::Ok), expectingMessage("orvel.ini kann nicht geschrieben werden")});
+        choose("options_extractText",
+               {naming("a.orvel"), expectingMessage("Die Datei a.orvel kann nicht geöffnet werden!")});
+        console().append(QString(100, 'x'), TextStyle::Plain);
+        choose("file_export", {naming("text"), clicking(Button::Yes),
+                               expectingMessage("Datei kann nicht geschrieben werden")});
+    }
+    EXPECT_EQ(ini(), settings);
+    for (const char* file : {"grafik.fg", "grafik.orvel", "text.txt", "t_a.txt"})
+        EXPECT_EQ(folder.read(file), "alt") << file;
 }
 
 TEST_F(Tools, ACompiledStoryOpensWithoutItsSource) {
@@ -134,6 +158,21 @@ TEST_F(Tools, TheInspectorEvaluatesWhereTheStoryStands) {
     EXPECT_THAT(shown(), testing::EndsWith("Weiter.\n\n>"));
 
     enter("tu", {clicking(Button::Cancel)});
+    EXPECT_THAT(shown(), testing::EndsWith(">tu"));
+    EXPECT_EQ(window->windowTitle(), "Orvel");
+}
+
+TEST_F(Tools, TheInspectorCallsFunctionsThatWaitOrInspect) {
+    launchDoing("inspect; } string frage() { inspect; return(getKey); ");
+    const QPlainTextEdit& value = find<QPlainTextEdit>("value");
+    enter("tu", {[&] {
+              enter("frage()", {pressing(Qt::Key_X)});
+              EXPECT_EQ(value.toPlainText(), "x");
+              EXPECT_TRUE(value.isVisible());
+              enter("unbekannt");
+              enter("frage()", {[&] { window->close(); }});
+          }});
+    EXPECT_FALSE(value.isVisible());
     EXPECT_THAT(shown(), testing::EndsWith(">tu"));
     EXPECT_EQ(window->windowTitle(), "Orvel");
 }

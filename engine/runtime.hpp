@@ -72,6 +72,8 @@ struct Runtime : Program {
     TVarStack operands;
     int callDepth = 0;
     int indexDepth = 0;
+    /// Of the functions that wait for a call to return.
+    std::size_t waitingLocals = 0;
     std::uint32_t callCount = 0;
     bool refreshesStatusLine = false;
     bool inspects = false;

@@ -4,6 +4,11 @@
 #include "engine/interpreter/interpreter.hpp"
 
 namespace orvel {
+namespace {
+
+constexpr std::size_t maxWaitingLocals = 10 * maxArraySize;
+
+} // namespace
 
 void Evaluation::pushName(const Token& token, bool mayBeTarget) {
     const std::int32_t index = indexOf(token.name);
@@ -119,7 +124,10 @@ void Evaluation::pushOtherName(const Token& token, std::int32_t index, tnode& no
 }
 
 void Evaluation::callStoryFunction(tnode& function) {
-    if (runtime_.callDepth >= maxNesting)
+    // A runaway recursion with a large array would use up the memory long before it reaches its depth.
+    const std::size_t locals = (context_->caller ? context_->caller : context_)->variables.elementCount();
+    const ScopedValue waiting(runtime_.waitingLocals, runtime_.waitingLocals + locals);
+    if (runtime_.callDepth >= maxNesting || runtime_.waitingLocals > maxWaitingLocals)
         overflow();
     // The call may aim statements of its own at the object that this expression is aimed at.
     const ScopedValue keptCaller(context_->caller, context_->caller);

@@ -127,12 +127,14 @@ TEST_F(Expressions, LeaveTheCallersLocalsAlone) {
 TEST_F(Expressions, EndEveryCallWhenTheyNestTooDeep) {
     const std::string functions = "int tief(int n) { if (n>0) { tief(n-1); } return(1); }\n"
                                   "int a[1]; int f() { write(f()+f()); return(0); }\n"
-                                  "int g() { return(a[a[g()]]); }";
+                                  "int g() { return(a[a[g()]]); }\n"
+                                  "void h() { int gross[1000000]; h(); }";
     expectStatements(functions, {
                                     {"write(tief(998));", "1"},
                                     {"tief(999); write(1);", "[t.orvel:2 ungültige Operation]"},
                                     {"f(); write(1);", "[t.orvel:3 ungültige Operation]"},
                                     {"g(); write(1);", "[t.orvel:4 ungültige Operation]"},
+                                    {"h(); write(1);", "[t.orvel:5 ungültige Operation]"},
                                     {"string s=\"x\"; while (1) { s+=s; }", error("ungültige Operation")},
                                 });
 }

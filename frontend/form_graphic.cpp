@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -28,6 +29,14 @@ void TFormGraphic::LoadPicture(const Path& file, const QString& caption) {
     Image->setAccessibleName(caption);
     moveBesideParent();
     show();
+}
+
+bool TFormGraphic::event(QEvent* event) {
+    // While a modal dialog is open the picture cannot be moved or closed, so it must not hide that dialog.
+    const bool blocked = event->type() == QEvent::WindowBlocked;
+    if ((blocked || event->type() == QEvent::WindowUnblocked) && windowHandle() != nullptr)
+        windowHandle()->setFlag(Qt::WindowStaysOnTopHint, !blocked);
+    return QDialog::event(event);
 }
 
 void TFormGraphic::keyPressEvent(QKeyEvent* event) {

@@ -18,6 +18,7 @@ public:
     void LoadPicture(const Path& file, const QString& caption);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

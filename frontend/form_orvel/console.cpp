@@ -19,9 +19,9 @@ int TOrvelForm::columns() const {
 }
 
 int TOrvelForm::rows() const {
-    // A maximised window counts its bars as rows, and a page of that many would scroll away unread.
+    // The screen may show fewer rows than are set, and a longer page would scroll away unread.
     const int rows = settings_.display.FRowMax;
-    return settings_.display.FMaximize && isVisible() ? std::min(rows, textarea->visibleRows()) : rows;
+    return isVisible() ? std::min(rows, textarea->visibleRows()) : rows;
 }
 
 int TOrvelForm::lineCount() const {

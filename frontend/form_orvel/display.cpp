@@ -15,6 +15,15 @@
 #include <algorithm>
 
 namespace orvel {
+namespace {
+
+/// The largest size at which a window fits on its screen together with the title bar.
+QSize roomFor(const QWidget& window) {
+    const int frame = 2 * window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return window.screen()->availableSize() - QSize(0, frame);
+}
+
+} // namespace
 
 void TOrvelForm::ApplyDisplaySettings() {
     constexpr int statusHeight = 25;
@@ -52,18 +61,19 @@ void TOrvelForm::fillWorkArea() {
     setMinimumSize(textarea->cell().width() * columnRange.lowest,
                    textarea->cell().height() * rowRange.lowest);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // The window comes back to this size when its user restores it, so the title bar must fit in as well.
     if (!isMaximized())
-        resize(area - QSize(0, 2 * style()->pixelMetric(QStyle::PM_TitleBarHeight)));
+        resize(roomFor(*this));
     setWindowState(Qt::WindowMaximized);
 }
 
 void TOrvelForm::fitToColumnsAndRows() {
     centralWidget()->layout()->activate();
     const int heightOutside = sizeHint().height() - textarea->sizeHint().height();
+    const int height = textarea->cell().height() * settings_.display.FRowMax + 2 + heightOutside;
     setWindowState(Qt::WindowNoState);
+    // In a window taller than the screen the input line would be out of sight.
     setFixedSize(textarea->cell().width() * (settings_.display.FColMax + 2),
-                 textarea->cell().height() * settings_.display.FRowMax + 2 + heightOutside);
+                 std::min(height, roomFor(*this).height()));
 }
 
 void TOrvelForm::showTextBox(std::string_view text) {

@@ -113,6 +113,14 @@ TEST_F(SettingsDialogs, AMaximisedWindowTakesItsSizeFromTheScreen) {
     EXPECT_EQ(window->size(), normal);
 }
 
+TEST_F(SettingsDialogs, MoreRowsThanTheScreenHoldsLeaveThePromptAndThePageInSight) {
+    folder.write("config/OrvelInterpreter/orvel.ini", "RowMax=99");
+    launchDoing(R"(int i; for (i = 0; i < 45; i++) { write("Zeile^"); })");
+    EXPECT_EQ(label("sizePanel"), "70 x 99");
+    EXPECT_LT(window->height(), window->screen()->availableSize().height());
+    enter("tu", {pressing(Qt::Key_Space)});
+}
+
 TEST_F(SettingsDialogs, AFunctionKeyTypesItsText) {
     launchDoing("");
     choose("options_keys", {[&] {

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWindow>
 
 #include <csignal>
 
@@ -59,6 +60,14 @@ TEST_F(Tools, APackedPictureShowsAtThreeSizes) {
         EXPECT_GT(image().grab().toImage().pixelColor(width - 1, width / 2 - 1).red(), 250);
         EXPECT_LT(image().grab().toImage().pixelColor(0, 0).blue(), 5);
     }
+    const auto staysOnTop = [&] {
+        return picture.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+    };
+    choose("options_keys", {[&] {
+               EXPECT_FALSE(staysOnTop());
+               click(Button::Cancel);
+           }});
+    EXPECT_TRUE(staysOnTop());
     QTest::keyClicks(image().window(), "tu\r");
     EXPECT_FALSE(picture.isVisible()) << "keys go on to the console";
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <deque>
 #include <iomanip>
 #include <map>
 #include <sstream>
@@ -54,10 +55,20 @@ std::optional<std::map<Path, Path>> planTextCopies(const std::vector<std::string
     return sourceOfCopy;
 }
 
-/// A text file that cannot be read is skipped: the story reports it when it comes to need it.
-bool convertTextFile(const Path& source, const Path& copy) {
-    const std::optional<std::string> text = readTextFile(source);
-    return !text || replaceFile(copy, saveListScrambled(splitLines(*text)));
+std::string convertTextFile(std::string_view text) {
+    return saveListScrambled(splitLines(text));
+}
+
+/// Replaces the compiled story and its text copies together, or none of them. A text file that cannot be read
+/// is skipped: the story reports it when it comes to need it.
+bool writeWithTextCopies(const FileContent& story, const std::map<Path, Path>& sourceOfCopy) {
+    std::deque<std::string> copies;
+    std::vector<FileContent> files{story};
+    for (const auto& [copy, source] : sourceOfCopy) {
+        if (const std::optional<std::string> text = readTextFile(source))
+            files.push_back({copy, copies.emplace_back(convertTextFile(*text))});
+    }
+    return replaceFiles(files);
 }
 
 } // namespace
@@ -90,12 +101,9 @@ bool tscanner::compileSource(const Path& file) {
         return false;
 
     const auto copies = planTextCopies(story->textFiles, file);
-    const auto convert = [](const auto& copy) { return convertTextFile(copy.second, copy.first); };
-    if (!copies || !std::ranges::all_of(*copies, convert))
-        return false;
     const std::string bytes = saveListScrambled(story->lines);
     const Path source = findFile(withDefaultExtension(file, ".orvel")).value_or(file);
-    if (!replaceFile(withExtension(source, ".data"), bytes))
+    if (!copies || !writeWithTextCopies({withExtension(source, ".data"), bytes}, *copies))
         return false;
 
     const auto seconds = std::chrono::round<std::chrono::seconds>(std::chrono::steady_clock::now() - start);

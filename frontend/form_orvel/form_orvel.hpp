@@ -161,6 +161,7 @@ private:
     QAction* options_window = nullptr;
     QAction* options_compress = nullptr;
     QAction* options_CryptBMP = nullptr;
+    QAction* help_content = nullptr;
 
     Tinspector* inspector = nullptr;
     TFormWindow* displayForm_ = nullptr;

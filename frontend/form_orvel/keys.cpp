@@ -1,4 +1,4 @@
-// Keys in the console. F1 and Ctrl+D, L and S do not come here: they are the shortcuts of menu items.
+// Keys in the console.
 #include "frontend/form_orvel/form_orvel.hpp"
 
 #include "frontend/platform/console_view.hpp"
@@ -6,12 +6,18 @@
 #include "frontend/platform/status_bar.hpp"
 #include "frontend/platform/text.hpp"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 
 namespace orvel {
 
 void TOrvelForm::textareaKeyDown(const QKeyEvent& event) {
+    // Shortcuts come this far only in a window that is not active, as on a display without a window manager.
+    for (QAction* item : {file_restore, file_save, options_window, help_content}) {
+        if (item->shortcut() == event.keyCombination())
+            return item->trigger();
+    }
     if (event.matches(QKeySequence::Paste))
         return paste();
     if (event.key() == Qt::Key_Insert)

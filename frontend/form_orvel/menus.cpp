@@ -49,8 +49,8 @@ void TOrvelForm::createOptionsMenu() {
 
 void TOrvelForm::createHelpMenu() {
     QMenu& menu = *menuBar()->addMenu("&Hilfe");
-    addItem(menu, "help_content", "&Menüs und Kommandos", &TOrvelForm::help_contentClick)
-        ->setShortcut(Qt::Key_F1);
+    help_content = addItem(menu, "help_content", "&Menüs und Kommandos", &TOrvelForm::help_contentClick);
+    help_content->setShortcut(Qt::Key_F1);
     addItem(menu, "help_info", "&Info", &TOrvelForm::help_infoClick);
 }
 

@@ -18,8 +18,10 @@ std::string hostGame() {
     game.listWords = {"eins", "zwei"};
     game.messageSlots[1] = plantedMessage;
     game.subroutines[1] = Code();
-    game.objects.at(Mat).attribute(1, 7).description(plantedMessage);
-    game.hook(Hook::Start, Code().print(plantedMessage));
+    game.objects.at(Mat).attribute(1, 7).description(plantedMessage).adjectives({"alt"}).prefixes({"fuss"});
+    game.objects.at(Mat).altName("alt^ Matten").extraB(3);
+    game.secondNames.insert(Mat);
+    game.hook(Hook::Start, Code().assign(cell(1, 0), 3).print(plantedMessage));
     return game.bytes();
 }
 
@@ -35,7 +37,7 @@ CodeBlock nextBlock(std::string_view& input) {
     return {piece.begin(), piece.end()};
 }
 
-/// The pieces are the keys, a message, an object's name, a subroutine and the hooks from the second on.
+/// The pieces are the keys, a message, a name for two objects, a subroutine and the hooks from the second on.
 void plantAndPlay(std::string_view input) {
     static const std::string game = hostGame();
     FuzzTerminal terminal(nextPiece(input));
@@ -43,7 +45,7 @@ void plantAndPlay(std::string_view input) {
     World& world = machine.world;
     world.messages.openGroup(plantedMessage.group);
     world.messages.addLine(plantedMessage.group, cut(nextPiece(input), lineCapacity));
-    world.objects[Mat].name = cut(nextPiece(input), nameCapacity);
+    world.objects[Door].name = world.objects[Mat].name = cut(nextPiece(input), nameCapacity);
     world.SubroutineList.store(1, nextBlock(input));
     for (int hook = toByte(Hook::EveryTurn); !input.empty(); ++hook)
         world.HookList.store(hook, nextBlock(input));

@@ -39,11 +39,12 @@ write_code_seeds() {
     for code in {1..75} {243..255}; do
         printf "i\n~~~~Matte~~~~\\x$(printf %x "$code")\1\1\1\2\1\3\1\1\3\50\33\33" >"$corpus/opcode$code"
     done
+    printf 'n\n~~/b&010~~/A01~~\2\0\74\33' >"$corpus/computed-name"
     for code in b u o k q l v{s,h,w,e,x,y} y{s,v,a} zo; do
-        printf '%s' "~~/$code&031 /${code^}*2~~alt^ Matte~" >"$corpus/name-$code"
+        printf '%s' "~~/$code&031 /0+/${code^}*2~~alt^ Matte~" >"$corpus/name-$code"
     done
-    for code in c{z,o,r,b,c} '$' d h r z s g a '?01'; do
-        printf '%s' "~~/${code}0402 /${code^}0163~~Matte" >"$corpus/value-$code"
+    for code in c{z,o,r,b,c} '$' d h r z s g a '?01' '!'{A,d,v,D,V,T}; do
+        printf '%s' "~~/${code}0402 /${code^}0001~~Matte" >"$corpus/value-$code"
     done
 }
 

@@ -67,6 +67,16 @@ bool looksLikeExpression(std::string_view text) {
     return inString || contains(text, "NULL");
 }
 
+/// What a `case` compares the value's text with. A negative number and a string literal mean what they write:
+/// compiled, one would be a subtraction and the other keep its quotes, and neither could ever match.
+std::string labelOf(std::string_view written, const Formula& compiled) {
+    if (isNumber(written))
+        return std::string(written);
+    if (written.size() >= 2 && written.front() == '"' && written.find('"', 1) == written.size() - 1)
+        return std::string(written.substr(1, written.size() - 2));
+    return compiled.text();
+}
+
 class StatementCompiler {
 public:
     explicit StatementCompiler(Program& program) : program_(program), tree_(program.tree) {}
@@ -143,7 +153,8 @@ private:
             compileParameters(statement, code);
 
         if (statement.code == StatementCode::Case && !switchDepths_.empty())
-            code.label = Value(ValueType::String, tree_.symbols.intern(code.parameterText.text()));
+            code.label = Value(ValueType::String,
+                               tree_.symbols.intern(labelOf(statement.parameterText, code.parameterText)));
         return code;
     }
 

@@ -54,12 +54,16 @@ TEST_F(ControlFlow, SwitchesByTheTextOfTheLabel) {
         }
         void innen(int n) {
             switch (n) { case(1); switch (n) { case(2); write("innen"); default; } break; case(2); write("aussen"); }
+        }
+        void geschrieben(string s) {
+            switch (s) { case(-1); write("minus"); break; case("ja, Tür"); write("text"); break; case(1-1); write("0"); }
         })";
     expectStatements(
         functions,
         {
             {"f(1); f(\"nimm\"); f(7);", "eins.nimmsonst.sonst."},
             {"innen(2);", "aussen"},
+            {R"(geschrieben(-1); geschrieben("ja, Tür"); geschrieben(0); geschrieben("1-1");)", "minustext"},
             {"int i; while (i<3) { switch (i++) { case(1); write(1); break; case(2); write(2); } }", "12"},
             {"int i; for (i=0; i<7; i++) { switch (i) { case(9); write(9); case(5); write(5); } }", "5"},
             {"switch (1) { case(1); } case(1);", error("Syntaxfehler oder unbekannter Bezeichner")},

@@ -16,11 +16,11 @@ build() {
 
 case ${1:-orvel} in
 orvel)
-    build orvel
     if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-} ]]; then
-        echo "orvel is built, but there is no display for its window; './run.sh kvz' needs none." >&2
+        echo "There is no display for orvel's window; './run.sh kvz' needs none." >&2
         exit 1
     fi
+    build orvel
     exec ../release/bin/orvel "$OLDPWD/examples/orvel/silvester.orvel"
     ;;
 kvz)

@@ -23,9 +23,9 @@ constexpr Range rowRange{15, 99};
 
 struct DisplaySettings {
     /// The places in `FColors`. Each background follows its text colour.
-    enum Part { StatusText, StatusBackground, ConsoleText, ConsoleBackground };
+    enum ColourRole { StatusText, StatusBackground, ConsoleText, ConsoleBackground, ColourRoles };
 
-    std::array<Colour, 4> FColors{black, silver, silver, navy};
+    std::array<Colour, ColourRoles> FColors{black, silver, silver, navy};
     std::string FFontName = "zintel";
     int FFontSize = 12;
     int FColMax = 70;

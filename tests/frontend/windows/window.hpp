@@ -58,11 +58,11 @@ protected:
     static Step expectingMessage(const QString& text, Button answer = Button::Ok);
 
     // What the user sees.
-    template <typename Part>
-    Part& find(const char* name) const {
+    template <typename Child>
+    Child& find(const char* name) const {
         for (QObject* object : window->findChildren<QObject*>(name))
-            if (auto* part = dynamic_cast<Part*>(object))
-                return *part;
+            if (auto* child = dynamic_cast<Child*>(object))
+                return *child;
         throw std::logic_error(std::string("the window has no ") + name);
     }
     ConsoleView& console() const { return find<ConsoleView>("textarea"); }

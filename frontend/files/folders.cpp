@@ -9,6 +9,9 @@
 namespace orvel {
 namespace {
 
+/// The first name that the probe tries is "io6740.txt".
+constexpr int firstProbeNumber = 6740;
+
 Path pathFromEnvironment(const char* variable) {
     const char* value = std::getenv(variable);
     return value == nullptr ? "" : value;
@@ -16,7 +19,7 @@ Path pathFromEnvironment(const char* variable) {
 
 bool canCreateFilesIn(const Path& folder) {
     // A file that happens to have the probe's name is somebody else's: try the next name.
-    for (int number = 6740;; ++number) {
+    for (int number = firstProbeNumber;; ++number) {
         const Path probe = folder / ("io" + std::to_string(number) + ".txt");
         if (std::FILE* file = std::fopen(probe.c_str(), "wx")) {
             std::fclose(file);

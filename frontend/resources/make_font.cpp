@@ -35,6 +35,17 @@ constexpr std::size_t nameHeaderSize = 6;
 constexpr std::size_t nameRecordSize = 12;
 constexpr std::size_t version1 = 0x10000;
 
+// Where the numbers that are read stand, in bytes from the start of the font header, of a table record or of
+// the name table.
+constexpr std::size_t headerTableCountAt = 4;
+constexpr std::size_t recordTableStartAt = 8;
+constexpr std::size_t recordTableLengthAt = 12;
+constexpr std::size_t nameTableCountAt = 2;
+constexpr std::size_t nameTableTextsAt = 4;
+
+/// The numbers of a name record, two bytes each.
+enum NameField : std::size_t { Platform, Encoding, Language, Id, Length, Start };
+
 /// Names are kept for the Windows platform, in UTF-16, in US English: the one form that every reader knows.
 constexpr std::array<std::size_t, 3> nameKind{3, 1, 0x409};
 
@@ -58,21 +69,22 @@ Font readFont(const std::string& file) {
     const std::string bytes = content.str();
 
     Font font;
-    for (std::size_t i = 0; i < readNumber(bytes, 4, 2); ++i) {
+    for (std::size_t i = 0; i < readNumber(bytes, headerTableCountAt, 2); ++i) {
         const std::size_t record = fontHeaderSize + i * tableRecordSize;
-        font[bytes.substr(record, 4)] =
-            bytes.substr(readNumber(bytes, record + 8, 4), readNumber(bytes, record + 12, 4));
+        font[bytes.substr(record, 4)] = bytes.substr(readNumber(bytes, record + recordTableStartAt, 4),
+                                                     readNumber(bytes, record + recordTableLengthAt, 4));
     }
     return font;
 }
 
 std::string findName(const std::string& table, NameId id) {
-    for (std::size_t i = 0; i < readNumber(table, 2, 2); ++i) {
-        const auto field = [&](std::size_t n) {
+    for (std::size_t i = 0; i < readNumber(table, nameTableCountAt, 2); ++i) {
+        const auto field = [&](NameField n) {
             return readNumber(table, nameHeaderSize + i * nameRecordSize + 2 * n, 2);
         };
-        if (std::array{field(0), field(1), field(2)} == nameKind && field(3) == static_cast<std::size_t>(id))
-            return table.substr(readNumber(table, 4, 2) + field(5), field(4));
+        if (std::array{field(Platform), field(Encoding), field(Language)} == nameKind &&
+            field(Id) == static_cast<std::size_t>(id))
+            return table.substr(readNumber(table, nameTableTextsAt, 2) + field(Start), field(Length));
     }
     throw std::runtime_error("the font does not state its copyright and licence");
 }

@@ -77,6 +77,13 @@ void TOrvelForm::fitToColumnsAndRows() {
 }
 
 void TOrvelForm::showTextBox(std::string_view text) {
+    // In pixels: the box spaces its lines wider than the console, sits a little above its third line, and
+    // with an even width a little left of the middle.
+    constexpr int lineGap = 2;
+    constexpr int raise = 4;
+    constexpr int evenWidthShift = 4;
+    constexpr int padding = 9;
+
     QStringList caption{""};
     int columns = 0;
     for (const std::string& line : textBoxLines(text)) {
@@ -84,12 +91,12 @@ void TOrvelForm::showTextBox(std::string_view text) {
         columns = std::max(columns, static_cast<int>(line.size()));
     }
 
-    const QSize cell = textarea->cell() + QSize(0, 2);
+    const QSize cell = textarea->cell() + QSize(0, lineGap);
     const int width = columns * cell.width();
-    const int left = textarea->width() / 2 - width / 2 - (columns % 2 == 0 ? 4 : 0);
+    const int left = textarea->width() / 2 - width / 2 - (columns % 2 == 0 ? evenWidthShift : 0);
     staticBox->setText(caption.join('\n'));
-    staticBox->setGeometry(left, 2 * cell.height() - 4, width,
-                           static_cast<int>(caption.size()) * cell.height() + 9);
+    staticBox->setGeometry(left, 2 * cell.height() - raise, width,
+                           static_cast<int>(caption.size()) * cell.height() + padding);
     staticBox->show();
 }
 

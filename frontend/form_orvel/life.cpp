@@ -1,6 +1,7 @@
 // From the main window's creation to its closing.
 #include "frontend/form_orvel/form_orvel.hpp"
 
+#include "engine/global.hpp"
 #include "frontend/files/folders.hpp"
 #include "frontend/form_about.hpp"
 #include "frontend/form_autostart.hpp"
@@ -132,7 +133,8 @@ void TOrvelForm::guarded(const std::function<void()>& work) {
 }
 
 void TOrvelForm::AppException(const std::exception& error) {
-    if (std::string_view(error.what()) != "Abbruch")
+    // A story that ends itself leaves by an abort, which is no failure.
+    if (dynamic_cast<const Abort*>(&error) == nullptr)
         showMessageBox(this, MessageKind::Error, error.what());
 }
 

@@ -53,6 +53,7 @@ struct Settings {
     [[nodiscard]] bool saveOptions(const Path& folder) const;
 };
 
+/// Writes the file that a first start finds. Callers may pass over a failure: reading the file then fails.
 bool WriteDefaultIni(const Path& folder);
 
 } // namespace orvel

@@ -7,7 +7,6 @@
 #include "frontend/play/markup.hpp"
 
 #include <string>
-#include <string_view>
 #include <utility>
 
 namespace orvel {

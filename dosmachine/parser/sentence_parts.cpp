@@ -218,6 +218,13 @@ private:
         const Preposition preposition = MatchPronominalAdverb(world_.lexicon, words_.current());
         if (preposition == Preposition::None)
             return;
+        // "leg die Vase in die Kiste hinein": behind a place, the adverb only repeats it.
+        if (command_.prepAccObject != noObject || command_.prepDatObject != noObject ||
+            command_.prepOpenObject != noObject) {
+            filled_ = true;
+            context_.advance();
+            return;
+        }
         fillWithIt(command_.prepOpenObject, phrases_.PrepPhrase);
         command_.preposition = preposition;
     }

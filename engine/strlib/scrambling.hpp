@@ -36,8 +36,6 @@ public:
     std::int32_t readInt();
     std::string readScrambled();
 
-    bool atEnd() const { return rest_.empty(); }
-
 private:
     std::string_view take(std::size_t count);
 

@@ -52,7 +52,7 @@ struct OperatorRow {
     int priority;
 };
 
-constexpr std::array<OperatorRow, 33> OperatorPriorityTable{{
+constexpr auto OperatorPriorityTable = std::to_array<OperatorRow>({
     {Operator::NextArgument, " ", 0},
     {Operator::Assign, "=", 0},
     {Operator::AddAssign, "+=", 0},
@@ -86,7 +86,7 @@ constexpr std::array<OperatorRow, 33> OperatorPriorityTable{{
     {Operator::PostDecrement, "--", 6},
     {Operator::PreIncrement, "++", 6},
     {Operator::PreDecrement, "--", 6},
-}};
+});
 
 constexpr CharSet OperatorCharSet = [] {
     CharSet set;

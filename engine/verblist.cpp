@@ -15,7 +15,7 @@ struct VerbToken {
     SlotKind kind;
 };
 
-constexpr std::array<VerbToken, 10> VerbTokenNames{{
+constexpr auto VerbTokenNames = std::to_array<VerbToken>({
     {"#noun", SlotKind::Noun},
     {"#held", SlotKind::Held},
     {"#quote", SlotKind::Quote},
@@ -26,7 +26,7 @@ constexpr std::array<VerbToken, 10> VerbTokenNames{{
     {"#number", SlotKind::Number},
     {"#function", SlotKind::Function},
     {"#topic", SlotKind::Topic},
-}};
+});
 
 SlotKind kindOf(const std::string& word, ProgramLine line) {
     if (!word.starts_with('#'))

@@ -6,11 +6,11 @@
 namespace orvel {
 namespace {
 
-constexpr std::array<std::string_view, 5> InputPronounTable{"ihn", "ihm", "ihr", "sie", "es"};
+constexpr auto InputPronounTable = std::to_array<std::string_view>({"ihn", "ihm", "ihr", "sie", "es"});
 
 constexpr std::int32_t firstNumberWord = 2;
-constexpr std::array<std::string_view, 9> NumberWordTable{"zwei",   "drei", "vier", "fuenf", "sechs",
-                                                          "sieben", "acht", "neun", "zehn"};
+constexpr auto NumberWordTable = std::to_array<std::string_view>(
+    {"zwei", "drei", "vier", "fuenf", "sechs", "sieben", "acht", "neun", "zehn"});
 
 /// Any stretch of this text passes for an article, "er" as well as "der".
 constexpr std::string_view articles = "der,die,das,den,dem";

@@ -19,6 +19,10 @@ std::string fileNameOf(const Path& path);
 /// Lowers the case of a UTF-8 name, umlauts included, so that findFile finds it again.
 std::string lowerCaseName(std::string_view utf8);
 
+/// What the names of a story's source files end in, and that of the story compiled from them.
+constexpr std::string_view sourceExtension = ".orvel";
+constexpr std::string_view compiledExtension = ".data";
+
 bool nameContains(const Path& path, std::string_view part);
 /// Whether the name says that the file is a compiled story.
 bool IsCompiledStory(const Path& path);

@@ -102,8 +102,8 @@ bool tscanner::compileSource(const Path& file) {
 
     const auto copies = planTextCopies(story->textFiles, file);
     const std::string bytes = saveListScrambled(story->lines);
-    const Path source = findFile(withDefaultExtension(file, ".orvel")).value_or(file);
-    if (!copies || !writeWithTextCopies({withExtension(source, ".data"), bytes}, *copies))
+    const Path source = findFile(withDefaultExtension(file, sourceExtension)).value_or(file);
+    if (!copies || !writeWithTextCopies({withExtension(source, compiledExtension), bytes}, *copies))
         return false;
 
     const auto seconds = std::chrono::round<std::chrono::seconds>(std::chrono::steady_clock::now() - start);

@@ -73,7 +73,7 @@ void Preprocessor::define(std::string name, std::string replacement) {
 }
 
 std::string Preprocessor::run() {
-    readSource(open(withDefaultExtension(mainFile_, ".orvel")), fileNameOf(mainFile_));
+    readSource(open(withDefaultExtension(mainFile_, sourceExtension)), fileNameOf(mainFile_));
     replaceDefines();
     return compactOperators(cleanText(text_));
 }
@@ -142,7 +142,7 @@ bool Preprocessor::runDirective(std::string_view line, Reading& reading) {
 }
 
 void Preprocessor::include(std::string_view name, Reading& reading) {
-    const Path written = withDefaultExtension(pathFromText(name), ".orvel");
+    const Path written = withDefaultExtension(pathFromText(name), sourceExtension);
     const SourceFile& file =
         open(written.has_parent_path() ? findStoryFile(written, mainFile_).value_or(written)
                                        : reading.includeFolder / written);
@@ -161,7 +161,7 @@ void Preprocessor::replaceDefines() {
                 text_ = replaceAll(text_, name, replacement);
         }
     } catch (const StoryFault&) {
-        throw cannotOpen(withDefaultExtension(mainFile_, ".orvel"));
+        throw cannotOpen(withDefaultExtension(mainFile_, sourceExtension));
     }
 }
 

@@ -176,8 +176,8 @@ Value arraySize(BuiltinCall& call) {
             return number(array->size);
     }
     // "Q" is what the language calls a value that has no name.
-    call.runtime.ReportError(call.line, "unbekannter Bezeichner " +
-                                            (call.argumentName ? call.argumentName.text() : "Q"));
+    call.runtime.ReportError(call.line,
+                             unknownIdentifier(call.argumentName ? call.argumentName.text() : "Q"));
     call.runtime.tree.root().errorFlag = true;
     return {};
 }

@@ -37,7 +37,7 @@ void Evaluation::pushDottedName(const Token& token) {
             node = followPart(*node, part);
         }
         if (!node)
-            return fail("unbekannter Bezeichner " + token.text);
+            return fail(unknownIdentifier(token.text));
     }
     if (!failed_ && !pushVariableOf(*node, token.name, index))
         pushOtherName(token, index, *node, node->findChild(token.name.symbol));
@@ -108,7 +108,7 @@ void Evaluation::pushOtherName(const Token& token, std::int32_t index, tnode& no
     if (token.name.index) {
         const std::string element = name.text() + '[' + std::to_string(index) + ']';
         if (!token.mayBeAttribute)
-            return fail("unbekannter Bezeichner " + element);
+            return fail(unknownIdentifier(element));
         return push({ValueType::Attribute, element});
     }
 
@@ -120,7 +120,7 @@ void Evaluation::pushOtherName(const Token& token, std::int32_t index, tnode& no
         return push(Value::noObject());
     if (token.mayBeAttribute)
         return push({ValueType::Attribute, name});
-    fail("unbekannter Bezeichner " + name.text());
+    fail(unknownIdentifier(name.text()));
 }
 
 void Evaluation::callStoryFunction(tnode& function) {

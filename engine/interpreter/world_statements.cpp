@@ -67,7 +67,7 @@ void tinterpreter::execSplit(tnode& target, const tcode& statement) {
     slots_[0] = Value(ValueType::String, written);
     const Symbol variable = tree_.symbols.find(variableNameOf(written));
     if (!target.variables.exists(variable))
-        return fail(statement.line, "unbekannter Bezeichner " + written);
+        return fail(statement.line, unknownIdentifier(written));
 
     const std::string separator = slots_[2].text().substr(0, 1);
     if (separator.empty())

@@ -98,6 +98,11 @@ private:
     std::size_t bytesSpent_ = 0;
 };
 
+/// The report for a name that stands for nothing the story knows.
+inline std::string unknownIdentifier(std::string_view name) {
+    return "unbekannter Bezeichner " + std::string(name);
+}
+
 /// The report for a name that resolveObject does not know.
 inline std::string undeclaredClass(const Value& name) {
     return "Klasse " + name.text() + " nicht deklariert";

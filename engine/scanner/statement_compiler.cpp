@@ -111,7 +111,7 @@ private:
         const tkeyword* row = findKeyword(text);
         if (!row) {
             if (!looksLikeExpression(text))
-                fail("unbekannter Bezeichner " + std::string(text));
+                fail(unknownIdentifier(text));
             statement.parameterText = text;
             return statement;
         }

@@ -14,7 +14,11 @@ void Runtime::assign(tnode& node, Symbol variable, std::int32_t index, const Val
     if (node.variables.exists(variable))
         reportInvalidIndex(line);
     else
-        ReportError(line, "Fehler bei Zuweisung an " + variable.text());
+        reportFailedAssignment(line, variable.text());
+}
+
+void Runtime::reportFailedAssignment(ProgramLine line, std::string_view target) {
+    ReportError(line, "Fehler bei Zuweisung an " + std::string(target));
 }
 
 } // namespace orvel

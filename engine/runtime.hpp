@@ -44,6 +44,7 @@ struct Runtime : Program {
     }
 
     void reportInvalidIndex(ProgramLine line);
+    void reportFailedAssignment(ProgramLine line, std::string_view target);
 
     /// Assigns to a node's own variable. A failure is reported, but stops no function.
     void assign(tnode& node, Symbol variable, std::int32_t index, const Value& value, ProgramLine line);

@@ -126,7 +126,7 @@ void tinterpreter::assignLoopVariable(tnode& target, const tcode& fetch, const t
     const Formula& written = parameter(fetch, fetchVariable);
     const std::vector<Token>& tokens = written.tokens(tree_.symbols);
     if (tokens.size() != 1 || tokens[0].kind != Token::Kind::Name || !tokens[0].path.empty())
-        return runtime_.ReportError(line, "Fehler bei Zuweisung an " + written.text());
+        return runtime_.reportFailedAssignment(line, written.text());
 
     const Name& name = tokens[0].name;
     runtime_.assign(target, name.variable, name.index ? parseInt(name.index->text()) : 0, nodeName(object),

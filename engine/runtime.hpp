@@ -18,6 +18,10 @@ struct NestingOverflow : std::exception {};
 /// The player's sentence, as far as story code can see or change it.
 struct Sentence {
     void resetWordPointer() { wordPointer = 0; }
+    void clearNouns() {
+        firstNounList.clear();
+        secondNounList.clear();
+    }
 
     std::vector<std::string> inputWords;
     /// The next word that `getWord` gives.

@@ -13,10 +13,7 @@ public:
         : runtime_(runtime), tree_(runtime.tree), host_(runtime.host), sentence_(runtime.sentence),
           repeat_(repeat), interpreter_(runtime) {}
 
-    ~Command() {
-        sentence_.firstNounList.clear();
-        sentence_.secondNounList.clear();
-    }
+    ~Command() { sentence_.clearNouns(); }
 
     Command(const Command&) = delete;
     Command& operator=(const Command&) = delete;

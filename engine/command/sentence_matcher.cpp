@@ -48,13 +48,8 @@ void SentenceMatcher::readAddressee(std::string_view sentence) {
     } else {
         splitWords(sentence, Separators::Keep);
     }
-    clearNouns();
+    runtime_.sentence.clearNouns();
     state_.reason = Reason::UnexpectedWord;
-}
-
-void SentenceMatcher::clearNouns() {
-    runtime_.sentence.firstNounList.clear();
-    runtime_.sentence.secondNounList.clear();
 }
 
 const std::string& SentenceMatcher::wordAt(std::size_t index) const {
@@ -69,7 +64,7 @@ const tverb* SentenceMatcher::match() {
             continue;
         if (matchPattern(verb))
             return &verb;
-        clearNouns();
+        runtime_.sentence.clearNouns();
     }
     return nullptr;
 }

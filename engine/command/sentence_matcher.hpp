@@ -42,7 +42,6 @@ private:
 
     void splitWords(std::string_view sentence, Separators commas);
     void readAddressee(std::string_view sentence);
-    void clearNouns();
 
     const std::string& wordAt(std::size_t index) const;
     bool isWorthTrying(const tverb& verb) const;

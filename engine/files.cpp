@@ -103,7 +103,7 @@ std::string lowerCaseName(std::string_view utf8) {
         const auto code = static_cast<unsigned char>(byte);
         if (isLetter(byte))
             byte = lowerCase(byte);
-        else if (previous == accentedLead && (code & 0xC0) == 0x80)
+        else if (previous == accentedLead && isContinuationByte(byte))
             byte = static_cast<char>(lowerCase(static_cast<char>(code + accentedOffset)) - accentedOffset);
         previous = byte;
     }

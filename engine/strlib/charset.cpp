@@ -51,7 +51,7 @@ std::optional<char32_t> takeCharacter(std::string_view& utf8) {
         return std::nullopt;
     char32_t code = lead & (0x3F >> following);
     for (const char byte : utf8.substr(0, following)) {
-        if ((byte & 0xC0) != 0x80)
+        if (!isContinuationByte(byte))
             return std::nullopt;
         code = code << 6 | (byte & 0x3F);
     }

@@ -8,6 +8,10 @@
 namespace orvel {
 
 bool isValidUtf8(std::string_view bytes);
+/// Whether the byte carries on a UTF-8 character that an earlier byte began.
+constexpr bool isContinuationByte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
 /// What Windows-1252 lacks, and every malformed byte, becomes "?".
 std::string fromUtf8(std::string_view utf8);
 std::string toUtf8(std::string_view text);

@@ -20,7 +20,6 @@ public:
     ~Formula();
 
     const std::string& text() const { return text_; }
-    bool isEmpty() const { return text_.empty(); }
     /// Whether its last operator assigns, which makes a variable at its start the target.
     bool assigns() const { return !text_.empty() && isAssignment(static_cast<Operator>(text_.back())); }
 

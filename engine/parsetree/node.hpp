@@ -79,6 +79,8 @@ public:
     bool isAbstract = false;
     /// Whether a call of this function is under way, and its variables are in use.
     bool isRunning = false;
+    /// Only the root's is ever set, by a `sizeof` that finds no array. From then on every turn ends its
+    /// daemons and timers with the root's own.
     bool errorFlag = false;
 
 private:

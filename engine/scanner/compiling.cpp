@@ -22,8 +22,10 @@ std::string today() {
 }
 
 std::string statisticsLine(std::size_t number, std::string_view label) {
+    // The numbers stand right-aligned in a column of their own.
+    constexpr int numberWidth = 6;
     std::ostringstream line;
-    line << std::setw(6) << number << ' ' << label << '^';
+    line << std::setw(numberWidth) << number << ' ' << label << '^';
     return line.str();
 }
 

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <memory>
 #include <sstream>
 
 namespace orvel {
@@ -43,12 +44,19 @@ void Turn(benchmark::State& state) {
 }
 BENCHMARK(Turn)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
-/// From the source to the first prompt.
+/// From the source to the first prompt, with no story to free before.
 void Load(benchmark::State& state) {
-    Session session(generatedStory(state.range()));
-    while (state.KeepRunning())
-        session.start();
-    session.check(state);
+    const std::string source = generatedStory(state.range());
+    while (state.KeepRunning()) {
+        state.PauseTiming();
+        auto session = std::make_unique<Session>(source);
+        state.ResumeTiming();
+        session->start();
+        state.PauseTiming();
+        session->check(state);
+        session.reset();
+        state.ResumeTiming();
+    }
 }
 BENCHMARK(Load)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 

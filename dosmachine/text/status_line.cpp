@@ -42,7 +42,7 @@ std::string fieldText(const World& world, StatusField kind) {
     case StatusField::Score: return std::to_string(TotalScore(world));
     case StatusField::ScoreAndTurns:
         return std::to_string(TotalScore(world)) + "//" + std::to_string(world.TurnCounter);
-    case StatusField::Clock: return FormatClock(world.reg(Register::Hours), world.reg(Register::Minutes));
+    case StatusField::Clock: return FormatClock(world);
     case StatusField::Exits: return exits(world);
     default: return "";
     }

@@ -149,7 +149,7 @@ void Formatter::gameData(CodeReader& reader) {
     case 'v': return write(world_.header.version);
     case 'D': return write(machineDate);
     case 'V': return write(machineVersion);
-    case 'T': return write(FormatClock(world_.reg(Register::Hours), world_.reg(Register::Minutes)));
+    case 'T': return write(FormatClock(world_));
     case 'b':
     case 'B':
         lists.ListBuffer = CommandPhrase(world_);

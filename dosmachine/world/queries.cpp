@@ -225,8 +225,8 @@ std::int32_t TotalScore(const World& world) {
     return static_cast<std::int32_t>(score);
 }
 
-std::string FormatClock(Byte hours, Byte minutes) {
-    return twoDigits(hours) + ":" + twoDigits(minutes);
+std::string FormatClock(const World& world) {
+    return twoDigits(world.reg(Register::Hours)) + ":" + twoDigits(world.reg(Register::Minutes));
 }
 
 std::string LocationTitle(const World& world) {

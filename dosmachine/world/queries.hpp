@@ -58,7 +58,8 @@ Direction ExitDirectionTo(const World& world, RoomId room, RoomId target);
 // Score and texts
 
 std::int32_t TotalScore(const World& world);
-std::string FormatClock(Byte hours, Byte minutes);
+/// The game's clock: "20:15".
+std::string FormatClock(const World& world);
 /// The name of the player's place, with text codes.
 std::string LocationTitle(const World& world);
 /// " (auf dem Stuhl)" in text codes, or nothing.

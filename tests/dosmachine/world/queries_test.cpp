@@ -158,7 +158,7 @@ TEST_F(Queries, TheClockPassesMidnight) {
     world.set(Register::Hours, 23);
     world.set(Register::Minutes, 50);
     AdvanceClock(world, 0, 15);
-    EXPECT_EQ(FormatClock(world.reg(Register::Hours), world.reg(Register::Minutes)), "00:05");
+    EXPECT_EQ(FormatClock(world), "00:05");
 }
 
 TEST_F(Queries, TheLastEqualListWordWins) {

@@ -28,7 +28,7 @@ public:
 
 private:
     CodeEnvironment environment_;
-    Nesting blocks_{.limit = 63};
+    Nesting blocks_{.limit = maxNestedBlocks};
 };
 
 } // namespace kvz

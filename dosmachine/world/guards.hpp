@@ -13,6 +13,9 @@ struct ProgramEnd {
 /// Thrown when blocks, texts or verbs nest too deep. The command loop reports it and ends the program.
 struct NestingOverflow {};
 
+/// How deep blocks of bytecode may run each other.
+constexpr int maxNestedBlocks = 63;
+
 /// The depth of a recursion that the game controls.
 struct Nesting {
     int limit = 0;

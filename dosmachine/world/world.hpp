@@ -117,8 +117,8 @@ struct World {
     Variables variables;
     Table<ByteSet> ObjectFlags{maxFlags};
     Table<ByteSet> RoomFlags{maxFlags};
-    std::array<Table<Byte>, 3> ScoreCounters{Table<Byte>(maxCounters), Table<Byte>(maxCounters),
-                                             Table<Byte>(maxCounters)};
+    std::array<Table<Byte>, counterKinds.size()> ScoreCounters{
+        Table<Byte>(maxCounters), Table<Byte>(maxCounters), Table<Byte>(maxCounters)};
     std::int32_t BaseScore = 0;
     std::int16_t TurnCounter = -1;
     std::array<MessageRef, lastMessageSlot + 1> MessageSlots;
@@ -141,7 +141,7 @@ struct World {
     RoomId eventRoom = 0;            ///< room variable 2: whose block or description is running
     ObjectId PendingHandled = noObject;
     RoomId PendingVisited = 0;
-    Nesting textsAndVerbs{.limit = 400}; ///< leaves room for several of them in each of 63 nested blocks
+    Nesting textsAndVerbs{.limit = 400}; ///< room for several in each of `maxNestedBlocks` nested blocks
 
     World() = default;
     World(const World&) = delete;

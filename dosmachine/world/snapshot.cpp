@@ -9,7 +9,6 @@ namespace kvz {
 
 namespace {
 
-constexpr int bitsPerByte = 8;
 constexpr int genderCount = 4;
 
 int widthOf(OperandType type) {

@@ -16,6 +16,7 @@
 namespace kvz {
 
 constexpr int byteValues = 256;
+constexpr int bitsPerByte = 8;
 
 /// A number from 1 to 256, the last of which a byte can only hold as 0.
 constexpr int zeroAsHighest(Byte number) {
@@ -88,9 +89,9 @@ public:
     Byte lowest() const { return *begin(); }
 
     /// The members from 8 * `index` on as the bits of a byte, the lowest number in bit 0.
-    Byte byte(int index) const { return toByte(words_.at(index / 8) >> (index % 8 * 8)); }
+    Byte byte(int index) const { return toByte(words_.at(index / bytesPerWord) >> shiftOf(index)); }
     void setByte(int index, Byte members) {
-        words_.at(index / 8) ^= std::uint64_t{toByte(byte(index) ^ members)} << (index % 8 * 8);
+        words_.at(index / bytesPerWord) ^= std::uint64_t{toByte(byte(index) ^ members)} << shiftOf(index);
     }
 
     Iterator begin() const { return {this, firstFrom(0)}; }
@@ -111,8 +112,11 @@ public:
 private:
     static constexpr int capacity = byteValues;
     static constexpr int wordBits = 64;
+    static constexpr int bytesPerWord = wordBits / bitsPerByte;
 
     static std::uint64_t bit(Byte number) { return std::uint64_t{1} << (number % wordBits); }
+    /// Where in its word the byte of this index starts.
+    static int shiftOf(int index) { return index % bytesPerWord * bitsPerByte; }
 
     int firstFrom(int number) const {
         for (; number < capacity; number += wordBits - number % wordBits) {

@@ -1,7 +1,5 @@
 #include "dosmachine/loader/reader.hpp"
 
-#include <bit>
-
 namespace kvz {
 
 void requireFormat(bool condition) {
@@ -10,12 +8,9 @@ void requireFormat(bool condition) {
 }
 
 std::string DescrambleString(std::string text) {
-    const std::size_t shift = text.size() + (text.size() % 2 == 1 ? oddLengthCorrection : 0);
-    for (char& character : text) {
-        const Byte code = toByte(std::rotl(byteOf(character), 4) - shift);
-        // The upper half of the character set is stored in reverse order.
-        character = static_cast<char>(code < 128 ? code : 383 - code);
-    }
+    const Byte shift = scrambleShift(text.size());
+    for (char& character : text)
+        character = static_cast<char>(mirrorUpperHalf(toByte(swapHalves(byteOf(character)) - shift)));
     return text;
 }
 

@@ -3,6 +3,7 @@
 
 #include "dosmachine/world/records.hpp"
 
+#include <bit>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -21,7 +22,25 @@ constexpr const char* outOfMemoryReport = "Nicht genügend freier Speicher vorha
 /// Refuses the file as malformed unless the condition holds.
 void requireFormat(bool condition);
 
-constexpr Byte oddLengthCorrection = 0x35;
+// The steps by which a character of a scrambled string is stored: its place in the upper half of the
+// character set is mirrored, an amount that the string's length decides is added, and its halves are swapped.
+
+/// Turns a character either way.
+constexpr Byte mirrorUpperHalf(Byte code) {
+    constexpr int firstOfUpperHalf = 128;
+    constexpr int lastOfUpperHalf = 255;
+    return code < firstOfUpperHalf ? code : toByte(firstOfUpperHalf + lastOfUpperHalf - code);
+}
+
+constexpr Byte scrambleShift(std::size_t length) {
+    constexpr Byte oddLengthCorrection = 0x35;
+    return toByte(length + (length % 2 == 1 ? oddLengthCorrection : 0));
+}
+
+/// Turns a byte either way.
+constexpr Byte swapHalves(Byte code) {
+    return std::rotl(code, 4);
+}
 
 std::string DescrambleString(std::string text);
 

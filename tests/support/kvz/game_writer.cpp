@@ -5,7 +5,6 @@
 #include "dosmachine/platform/code_page.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <stdexcept>
 
 namespace kvz {
@@ -41,12 +40,10 @@ ByteSet membersOf(const std::map<Byte, Draft>& drafts, Flag flag) {
 
 std::string scrambled(std::string_view dos) {
     require(dos.size() <= textCapacity, "a string has at most 255 characters");
-    const std::size_t shift = dos.size() + (dos.size() % 2 == 1 ? oddLengthCorrection : 0);
+    const Byte shift = scrambleShift(dos.size());
     std::string bytes(1, static_cast<char>(dos.size()));
-    for (const char character : dos) {
-        const Byte code = byteOf(character);
-        bytes += static_cast<char>(std::rotl(toByte((code < 128 ? code : 383 - code) + shift), 4));
-    }
+    for (const char character : dos)
+        bytes += static_cast<char>(swapHalves(toByte(mirrorUpperHalf(byteOf(character)) + shift)));
     return bytes;
 }
 

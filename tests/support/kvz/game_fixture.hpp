@@ -47,8 +47,8 @@ protected:
     Options options;
     ScriptedTerminal terminal;
     ScratchFolder folder; ///< the working folder
-    std::vector<std::string>
-        rows;                    ///< the last text as it stood on the screen, from its first row to its last
+    /// The last text as it stood on the screen, from its first row to its last.
+    std::vector<std::string> rows;
     std::optional<int> exitCode; ///< set when the game has ended the program
 
 private:

@@ -47,12 +47,11 @@ Byte CodeReader::decimalNumber() {
 std::optional<ObjectId> CodeReader::TextCodeObjectRef() {
     if (skip('*'))
         return lastTextObject_;
-    // The operand's type is a single character, counted from the blank.
     const std::optional<char> type = character();
     const std::optional<Byte> index = number();
     if (!type || !index)
         return std::nullopt;
-    lastTextObject_ = toByte(OperandValue(world_, {OperandType{toByte(*type - ' ')}, *index}));
+    lastTextObject_ = toByte(OperandValue(world_, {typeOfLetter(*type), *index}));
     return lastTextObject_;
 }
 

@@ -61,6 +61,15 @@ enum class OperandType : Byte {
 
 constexpr int typesPerRun = 32;
 
+// A text code that names an object gives the type of its operand as a single character, counted from the
+// blank: "&" for `Object`.
+constexpr char typeLetter(OperandType type) {
+    return static_cast<char>(' ' + toByte(type));
+}
+constexpr OperandType typeOfLetter(char letter) {
+    return OperandType{toByte(letter - ' ')};
+}
+
 struct Operand {
     OperandType type = OperandType::Literal;
     Byte number = 0;

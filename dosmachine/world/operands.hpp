@@ -60,6 +60,8 @@ enum class OperandType : Byte {
 };
 
 constexpr int typesPerRun = 32;
+// Each array has a type of its own in a run, so the game can reach no more arrays than there are types.
+static_assert(typesPerRun == maxArrays);
 
 // A text code that names an object gives the type of its operand as a single character, counted from the
 // blank: "&" for `Object`.

@@ -14,7 +14,7 @@ constexpr int escapeDelayMilliseconds = 25;
 constexpr int asciiDelete = 127;
 
 /// What terminals send for these keys when they are not quite what TERM claims.
-constexpr std::array<std::pair<const char*, int>, 14> commonKeySequences{{
+constexpr auto commonKeySequences = std::to_array<std::pair<const char*, int>>({
     {"\033[A", KEY_UP},
     {"\033[B", KEY_DOWN},
     {"\033[C", KEY_RIGHT},
@@ -29,7 +29,7 @@ constexpr std::array<std::pair<const char*, int>, 14> commonKeySequences{{
     {"\033[12~", KEY_F(2)},
     {"\033[13~", KEY_F(3)},
     {"\033[14~", KEY_F(4)},
-}};
+});
 
 std::optional<Key> namedKey(int code) {
     if (code >= KEY_F(1) && code <= KEY_F(10))

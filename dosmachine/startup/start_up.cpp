@@ -16,7 +16,7 @@ namespace kvz {
 namespace {
 
 /// These replace whatever the game file says.
-constexpr std::array<std::pair<Register, Byte>, 9> startRegisters{{
+constexpr auto startRegisters = std::to_array<std::pair<Register, Byte>>({
     {Register::ItemsCarried, 0},
     {Register::WeightCapacity, 80},
     {Register::SizeCapacity, 50},
@@ -26,7 +26,7 @@ constexpr std::array<std::pair<Register, Byte>, 9> startRegisters{{
     {Register::Failure, 0},
     {Register::Hours, 20},
     {Register::Minutes, 15},
-}};
+});
 
 LoadError notFound(const std::string& name) {
     std::string shown;

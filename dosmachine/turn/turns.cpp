@@ -97,7 +97,7 @@ void Turns::SetCounter(CounterKind kind, int index, Byte value) {
         return;
     const int gain = value - *counter;
     *counter = value;
-    if (world_.reg(Register::ScoreNotice) != 1)
+    if (!world_.noticesScore())
         return;
     formatter_.PrintPendingMessage();
     const int points = std::abs(gain);

@@ -212,6 +212,8 @@ struct World {
 
     bool aborted() const { return isSet(Register::Abort); }
     bool isOver() const { return isSet(Register::GameOver); }
+    /// Whether changes of the score are announced. No other value than 1 turns that on.
+    bool noticesScore() const { return reg(Register::ScoreNotice) == 1; }
     ParserState parserState() const { return ParserState{reg(Register::ParserState)}; }
     Posture posture() const { return Posture{reg(Register::Posture)}; }
     Address address() const { return Address{reg(Register::Address)}; }

@@ -50,7 +50,7 @@ struct Lexicon {
     Table<std::string> Prepositions;
     Table<std::string> ListWords;
     Table<std::string> FunctionKeyTexts;
-    Table<DirectionWord> DirectionWords; ///< always 16, of which `Counts::directions` have exits
+    Table<DirectionWord> DirectionWords; ///< always `maxDirections`, of which `Counts::directions` have exits
     std::vector<SubstitutionRule> substitutions;
     std::vector<std::string> StateNameList; ///< the first names state 0
 };

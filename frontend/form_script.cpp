@@ -42,9 +42,14 @@ void TscriptForm::addText(std::string_view text) {
 
 void TscriptForm::run() {
     RichEdit->setPlainText(toQt(std::string(text_.begin(), text_.end())));
-    RichEdit->moveCursor(QTextCursor::End);
     exec();
     RichEdit->clear();
+}
+
+void TscriptForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Where the end lies depends on how the lines wrap, which is only settled once the window is shown.
+    RichEdit->moveCursor(QTextCursor::End);
 }
 
 void TscriptForm::scriptPrintClick() {

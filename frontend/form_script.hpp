@@ -22,6 +22,9 @@ public:
     /// Shows the window modally.
     void run();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void scriptPrintClick();
     void scriptSelectClick();

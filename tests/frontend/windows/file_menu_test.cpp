@@ -144,16 +144,23 @@ TEST_F(FileMenu, TheTranscriptKeepsWhatTheConsoleLost) {
            }});
 }
 
-TEST_F(FileMenu, TheTranscriptDropsItsOldestText) {
+TEST_F(FileMenu, TheTranscriptDropsItsOldestTextAndOpensAtItsNewest) {
     launch();
     auto& transcript = find<TscriptForm>("");
-    for (int line = 0; line < 9000; ++line)
-        transcript.addText(std::string(63, '.') + '\n');
+    // Lines that wrap, so that where the end lies depends on the width of the window.
+    std::string paragraph;
+    for (int word = 0; word < 30; ++word)
+        paragraph += "Wort ";
+    for (int line = 0; line < 4000; ++line)
+        transcript.addText(paragraph + '\n');
     transcript.addText("Ende");
     choose("options_script", {[&] {
-               const QString text = find<QPlainTextEdit>("RichEdit").toPlainText();
+               const auto& edit = find<QPlainTextEdit>("RichEdit");
+               const QString text = edit.toPlainText();
                EXPECT_EQ(text.size(), maxTextLength);
                EXPECT_TRUE(text.endsWith("Ende"));
+               EXPECT_TRUE(edit.viewport()->rect().contains(edit.cursorRect()))
+                   << "it opens at its newest text";
                press(Qt::Key_Escape);
            }});
 }

@@ -1,14 +1,43 @@
 // The main window's menus, and which of their items can be used.
 #include "frontend/form_orvel/form_orvel.hpp"
 
+#include "frontend/platform/console_view.hpp"
 #include "frontend/platform/text.hpp"
 #include "frontend/platform/widgets.hpp"
 
+#include <QApplication>
+#include <QEvent>
 #include <QMenuBar>
 
 namespace orvel {
+namespace {
+
+/// Escape from a menu that was opened by its letter while the menu bar still held the keyboard for
+/// another one leaves Qt's menu bar with the keyboard and no menu: nothing typed would reach the
+/// console any more. This gives the keyboard back at the release of that key.
+class IdleMenuBarWatch : public QObject {
+public:
+    IdleMenuBarWatch(QMenuBar& bar, QWidget& console) : QObject(&bar), bar_(bar), console_(console) {
+        bar.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease && bar_.hasFocus() && bar_.activeAction() == nullptr &&
+            QApplication::activePopupWidget() == nullptr)
+            console_.setFocus();
+        return false;
+    }
+
+private:
+    QMenuBar& bar_;
+    QWidget& console_;
+};
+
+} // namespace
 
 void TOrvelForm::createFileMenu() {
+    new IdleMenuBarWatch(*menuBar(), *textarea);
     QMenu& menu = *menuBar()->addMenu("&Datei");
     file_open = addItem(menu, "file_open", "&Neues Spiel öffnen", &TOrvelForm::file_openClick);
     file_new = menu.addMenu("Neu öffnen");

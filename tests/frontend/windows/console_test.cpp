@@ -119,6 +119,25 @@ TEST_F(ConsoleWindow, MovesTheMarkOfATopicMenu) {
     EXPECT_TRUE(enabled("file_open"));
 }
 
+TEST_F(ConsoleWindow, TypingReachesTheConsoleAgainAfterMenusOpenedByTheirLetters) {
+    launchDoing("");
+    const auto pressInFront = [&](int key, Qt::KeyboardModifiers modifiers = {}) {
+        if (QWidget* menu = QApplication::activePopupWidget())
+            QTest::keyClick(menu, static_cast<Qt::Key>(key), modifiers);
+        else
+            press(key, modifiers);
+    };
+    // A menu, and from the menu bar that it leaves behind another one; then away from both.
+    pressInFront(Qt::Key_O, Qt::AltModifier);
+    pressInFront(Qt::Key_Escape);
+    pressInFront(Qt::Key_D, Qt::AltModifier);
+    pressInFront(Qt::Key_Escape);
+    pressInFront(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    type("warte");
+    EXPECT_EQ(lastLine(), ">warte");
+}
+
 TEST_F(ConsoleWindow, ClosingEndsEveryWait) {
     for (const char* statements : {R"(string s; s = getKey;)", R"(int n; n = menu(0, "a^b");)", "quit;"}) {
         launchDoing(statements);

@@ -26,16 +26,24 @@ await() {
 
 has_focus() { [[ $(xdotool getwindowfocus getwindowname 2>/dev/null) == "$1" ]]; }
 has_ended() { ! kill -0 "$1" 2>/dev/null; }
+# The pop-up list of a file dialog's name field holds the keyboard for a moment after the dialog has closed.
+shows_one_window() { [[ $(xdotool search --onlyvisible --pid "$program" 2>/dev/null | wc -l) == 1 ]]; }
+
+# Waits until the window of that title may have the keys.
+await_keys_for() {
+    await has_focus "$1"
+    [[ $1 != silvester.orvel ]] || await shows_one_window
+}
 
 # Types a line into the window of that title.
 enter() {
-    await has_focus "$1"
+    await_keys_for "$1"
     xdotool type "$2"
     xdotool key Return
 }
 
 press() {
-    await has_focus silvester.orvel
+    await_keys_for silvester.orvel
     xdotool key "$@"
 }
 

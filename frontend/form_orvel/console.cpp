@@ -15,7 +15,9 @@
 namespace orvel {
 
 int TOrvelForm::columns() const {
-    return settings_.display.FColMax;
+    // The screen may be narrower than the columns that are set: text is broken where it can still be read.
+    const int columns = settings_.display.FColMax;
+    return isVisible() ? std::min(columns, textarea->visibleColumns()) : columns;
 }
 
 int TOrvelForm::rows() const {

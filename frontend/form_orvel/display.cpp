@@ -71,9 +71,10 @@ void TOrvelForm::fitToColumnsAndRows() {
     const int heightOutside = sizeHint().height() - textarea->sizeHint().height();
     const int height = textarea->cell().height() * settings_.display.FRowMax + 2 + heightOutside;
     setWindowState(Qt::WindowNoState);
-    // In a window taller than the screen the input line would be out of sight.
-    setFixedSize(textarea->cell().width() * (settings_.display.FColMax + 2),
-                 std::min(height, roomFor(*this).height()));
+    // In a window larger than the screen the ends of the lines and the input line would be out of sight.
+    const QSize room = roomFor(*this);
+    setFixedSize(std::min(textarea->cell().width() * (settings_.display.FColMax + 2), room.width()),
+                 std::min(height, room.height()));
 }
 
 void TOrvelForm::showTextBox(std::string_view text) {

@@ -60,6 +60,10 @@ int ConsoleView::visibleRows() const {
     return viewport()->height() / cell().height();
 }
 
+int ConsoleView::visibleColumns() const {
+    return viewport()->width() / cell().width();
+}
+
 QStringList ConsoleView::screenLines() const {
     QStringList lines;
     for (QTextBlock paragraph = document()->begin(); paragraph.isValid(); paragraph = paragraph.next()) {

@@ -31,6 +31,8 @@ public:
     void setLook(const QFont& font, Colour text, Colour background);
     QSize cell() const { return FCaretBitmap.size(); }
     int visibleRows() const;
+    /// Of whole cells beside the margin.
+    int visibleColumns() const;
     /// The whole text, broken into lines as it is on the screen.
     QStringList screenLines() const;
 

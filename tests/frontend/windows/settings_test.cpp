@@ -53,19 +53,23 @@ TEST_F(SettingsDialogs, TheDisplayChangesAtOnceAndForGood) {
     }});
     press(Qt::Key_D, Qt::ControlModifier);
 
+    // 200 columns are wider than the screen: the window stops at its edge.
     const auto expectNewLook = [&] {
         EXPECT_EQ(label("sizePanel"), "200 x 15");
-        EXPECT_EQ(window->width(), console().cell().width() * 202);
+        EXPECT_EQ(window->width(), window->screen()->availableSize().width());
         EXPECT_EQ(console().visibleRows(), 15);
         EXPECT_EQ(console().font().pointSize(), 10);
         EXPECT_TRUE(QFontInfo(console().font()).fixedPitch());
         EXPECT_EQ(background("textarea"), QColor(1, 2, 3));
     };
     expectNewLook();
-    EXPECT_EQ(label("statusline").size(), 201);
+    const int columns = console().visibleColumns();
+    EXPECT_EQ(label("statusline").size(), columns + 1);
     EXPECT_TRUE(console().viewport()->rect().contains(console().cursorRect()));
     enter("te");
     EXPECT_THAT(shown(), HasSubstr(">warte\nZeit vergeht."));
+    type(QString(columns, 'a'));
+    EXPECT_EQ(lastLine().size(), columns);
 
     launch();
     expectNewLook();

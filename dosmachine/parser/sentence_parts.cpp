@@ -55,11 +55,21 @@ private:
             --words_.CurrentWord;
     }
 
+    /// The word counts as read, though it may fill no slot.
+    void passOver() {
+        filled_ = true;
+        context_.advance();
+    }
+
     template <typename Value>
     void FillSlotAndAdvance(Value& slot, Value value) {
         slot = value;
-        filled_ = true;
-        context_.advance();
+        passOver();
+    }
+
+    bool namesPlace() const {
+        return command_.prepAccObject != noObject || command_.prepDatObject != noObject ||
+               command_.prepOpenObject != noObject;
     }
 
     void fill(ObjectId& slot, NounPhrase& slotPhrase, NounPhrase phrase) {
@@ -219,12 +229,8 @@ private:
         if (preposition == Preposition::None)
             return;
         // "leg die Vase in die Kiste hinein": behind a place, the adverb only repeats it.
-        if (command_.prepAccObject != noObject || command_.prepDatObject != noObject ||
-            command_.prepOpenObject != noObject) {
-            filled_ = true;
-            context_.advance();
-            return;
-        }
+        if (namesPlace())
+            return passOver();
         fillWithIt(command_.prepOpenObject, phrases_.PrepPhrase);
         command_.preposition = preposition;
     }

@@ -61,6 +61,7 @@ private:
     void AppException(const std::exception& error);
 
     // menus.cpp
+    void createMenus();
     void createFileMenu();
     void createOptionsMenu();
     void createHelpMenu();

@@ -32,9 +32,7 @@ void TOrvelForm::FormCreate() {
     CreateConfigFolder(FConfigDir);
     setAcceptDrops(true);
     createConsole();
-    createFileMenu();
-    createOptionsMenu();
-    createHelpMenu();
+    createMenus();
     createWindows();
 
     if (!settings_.readOptions(FConfigDir))

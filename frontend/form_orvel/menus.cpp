@@ -36,8 +36,14 @@ private:
 
 } // namespace
 
-void TOrvelForm::createFileMenu() {
+void TOrvelForm::createMenus() {
+    createFileMenu();
+    createOptionsMenu();
+    createHelpMenu();
     new IdleMenuBarWatch(*menuBar(), *textarea);
+}
+
+void TOrvelForm::createFileMenu() {
     QMenu& menu = *menuBar()->addMenu("&Datei");
     file_open = addItem(menu, "file_open", "&Neues Spiel öffnen", &TOrvelForm::file_openClick);
     file_new = menu.addMenu("Neu öffnen");

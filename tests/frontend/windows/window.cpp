@@ -17,10 +17,15 @@ void PrintTo(const QString& text, std::ostream* out) {
 namespace orvel {
 namespace {
 
-/// Without a window manager nobody gives the keyboard back when a dialog closes.
+/// Without a window manager nobody gives the keyboard back when a dialog closes. The activation must happen
+/// at once: `activateWindow` takes a round through the event loop, which would run the test's next step
+/// first. Newer toolkits call this old way deprecated, so their warning is kept quiet here alone.
 QWidget* focusIn(QWidget& mainWindow) {
     QWidget* front = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &mainWindow;
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     QApplication::setActiveWindow(front);
+    QT_WARNING_POP
     return front->focusWidget() ? front->focusWidget() : front;
 }
 

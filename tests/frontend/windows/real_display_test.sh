@@ -11,9 +11,10 @@ trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$folder"' EXIT
 cd "$folder"
 export HOME=$folder XDG_CONFIG_HOME=$folder/config XDG_CACHE_HOME=$folder/cache XDG_RUNTIME_DIR=$folder
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled:
-# The message bus library, which Qt loads, keeps a buffer to the end.
-echo leak:libdbus >foreign-leaks
-export LSAN_OPTIONS=suppressions=$folder/foreign-leaks
+# The message bus library, which Qt loads, keeps a buffer to the end; so does the desktop services object of
+# newer Qt versions on X. Only the full stacks of the slower unwinding tie all of its pieces to it.
+printf '%s\n' leak:libdbus leak:QGenericUnixServices >foreign-leaks
+export LSAN_OPTIONS=suppressions=$folder/foreign-leaks:fast_unwind_on_malloc=0
 
 # Nothing here depends on how fast the machine is: each step waits for the effect of the one before.
 await() {

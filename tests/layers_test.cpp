@@ -1,9 +1,10 @@
-// Holds both programs to the layers that layers.txt writes down. The compiler only stops what is out of
-// reach: our own headers and those in /usr/include, curses among them, always compile. So this reads every
-// include.
+// Holds both programs to the layers that layers.txt writes down. The compiler stops only what it
+// cannot reach, and it reaches our own headers and those on its search path, curses among them.
+// So this reads every include.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <optional>

@@ -1,4 +1,4 @@
-// The engine's only way out: what a story asks of the program that plays it.
+// What a story asks of the program that plays it. A story's own files the engine reads and writes itself.
 // Texts are Windows-1252. An exception thrown by a host operation passes through the engine untouched,
 // which is how a host leaves story code that is running or waiting.
 #pragma once

@@ -5,6 +5,7 @@
 // carried out when the outermost call gets control back.
 #pragma once
 
+#include "engine/global.hpp"
 #include "frontend/play/console.hpp"
 #include "frontend/play/game.hpp"
 #include "frontend/play/input_line.hpp"
@@ -78,6 +79,8 @@ private:
     void perform(const Task& task);
     void unwindThen(Task task);
     void attempt(const Task& task);
+    void haltForLackOfMemory(ProgramLine line);
+    void reportLackOfMemory(ProgramLine line);
     Task nextTask();
     void handleKey(Keystroke key);
     void write(std::string_view markup);

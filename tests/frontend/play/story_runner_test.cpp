@@ -84,5 +84,46 @@ TEST_F(StoryRunner, AWriteThatFailsMidwayLeavesTheEarlierFileWhole) {
         EXPECT_FALSE(file.path().filename().string().starts_with('.')) << "a temporary file is left";
 }
 
+// The runner gets 400 MB. "sammle" keeps strings of 32 MB until they fill it; "lege" keeps one of them twenty
+// times over, which fits, but not in a saved game.
+class MemoryLimit : public StoryRunner {
+protected:
+    void SetUp() override {
+#ifdef __SANITIZE_ADDRESS__
+        GTEST_SKIP() << "the address sanitizer ends the program when memory runs out";
+#endif
+        folder.write("haus.orvel", R"(verb("sammle", sammel, 0); verb("lege", leg, 0);
+            string haufen[100000];
+            class stube { string StatusLine() { return("Stube"); } }
+            class ich {
+                moveto(stube);
+                int onAction(string aktion) {
+                    string stueck = "x"; int i;
+                    for (i = 0; i < 25; i = i + 1) { stueck = stueck + stueck; }
+                    if (aktion == "leg") { for (i = 0; i < 20; i = i + 1) { haufen[i] = stueck; } }
+                    else { for (i = 0; i < 100000; i = i + 1) { haufen[i] = stueck + i; } }
+                    write("Gesammelt.^");
+                    return(1);
+                }
+            }
+            void main() { setPlayer(ich); })");
+        shellSetup = "ulimit -v 400000; ";
+    }
+};
+
+TEST_F(MemoryLimit, RunningOutHaltsTheStoryWithAReport) {
+    EXPECT_EQ(run("haus.orvel", "sammle\nschau\n"), 1);
+    EXPECT_EQ(folder.read("out"), "\n>sammle\nhaus.orvel Zeile 10 nicht genügend Speicher\n");
+}
+
+TEST_F(MemoryLimit, ASaveThatRunsOutLeavesTheEarlierFileWhole) {
+    folder.write("spiel.memo", "früher");
+    EXPECT_EQ(run("haus.orvel", "lege\nspeichern\nspiel\nlege\n"), 1);
+    EXPECT_EQ(folder.read("out"), "\n>lege\nGesammelt.\n\n>speichern\nFehler: nicht genügend Speicher\n");
+    EXPECT_EQ(folder.read("spiel.memo"), "früher");
+    for (const auto& file : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_FALSE(file.path().filename().string().starts_with('.')) << "a temporary file is left";
+}
+
 } // namespace
 } // namespace orvel

@@ -20,6 +20,9 @@
 
 namespace orvel {
 
+/// What a player is told of a failure that the program did not foresee, in place of the library's words.
+constexpr std::string_view unexpectedFailure = "Ein unerwarteter Fehler ist aufgetreten.";
+
 /// Which commands of the main window can be used.
 struct EnabledCommands {
     bool open = false; ///< and the recent files

@@ -12,7 +12,6 @@ namespace orvel {
 namespace {
 
 const std::string outOfMemory = "nicht genügend Speicher"_de;
-constexpr std::string_view unexpectedFailure = "Ein unerwarteter Fehler ist aufgetreten.";
 
 } // namespace
 
@@ -46,7 +45,6 @@ void PlayLoop::attempt(const Task& task) {
         const auto* inStoryCode = dynamic_cast<const OutOfMemory*>(&failure);
         haltForLackOfMemory(inStoryCode ? inStoryCode->line : noLine);
     } catch (const std::exception&) {
-        // What the library says is no text for a player.
         console_.showMessage(MessageKind::Error, unexpectedFailure);
     }
 }

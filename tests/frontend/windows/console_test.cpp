@@ -5,10 +5,35 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include <sys/resource.h>
+
+#include <fstream>
+#include <unistd.h>
+
 namespace orvel {
 namespace {
 
 using ConsoleWindow = Window;
+
+/// While it exists, the process may take only so much more memory.
+class AddressSpaceLimit {
+public:
+    explicit AddressSpaceLimit(rlim_t moreBytes) {
+        std::size_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        getrlimit(RLIMIT_AS, &before_);
+        const rlimit limit{pages * sysconf(_SC_PAGESIZE) + moreBytes, before_.rlim_max};
+        setrlimit(RLIMIT_AS, &limit);
+    }
+
+    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &before_); }
+
+    AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+    AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
+
+private:
+    rlimit before_{};
+};
 
 TEST_F(ConsoleWindow, StartsEmptyWithTheDefaultLook) {
     launch();
@@ -25,6 +50,26 @@ TEST_F(ConsoleWindow, StartsEmptyWithTheDefaultLook) {
     EXPECT_EQ(shown(), "");
     press(Qt::Key_Insert);
     EXPECT_EQ(label("insertPanel"), "Einfg");
+}
+
+TEST_F(ConsoleWindow, RunningOutOfMemoryHaltsTheStoryAndTheWindowGoesOn) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer ends the program when memory runs out";
+#endif
+    launchDoing(R"(string stueck = "x"; int i; string haufen[100000];
+        for (i = 0; i < 25; i = i + 1) { stueck = stueck + stueck; }
+        for (i = 0; i < 100000; i = i + 1) { haufen[i] = stueck + i; })");
+    {
+        const AddressSpaceLimit limit(rlim_t{300} << 20);
+        enter("tu");
+    }
+    EXPECT_THAT(shown(), testing::EndsWith(">tu\nhaus.orvel Zeile 13 nicht genügend Speicher"));
+    EXPECT_EQ(window->windowTitle(), "Orvel");
+    EXPECT_FALSE(enabled("file_save"));
+
+    choose("file_open", {naming("haus.orvel")});
+    enter("warte");
+    EXPECT_THAT(shown(), testing::EndsWith(">warte\nZeit vergeht.\n\n>"));
 }
 
 TEST_F(ConsoleWindow, PlaysWhatIsTyped) {

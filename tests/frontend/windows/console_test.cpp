@@ -1,39 +1,16 @@
 // The console in the main window: typing, waiting, and what it looks like.
 #include "tests/frontend/windows/window.hpp"
 
+#include "tests/support/resource_limits.hpp"
+
 #include <QClipboard>
 #include <QTest>
 #include <QTextBlock>
-
-#include <sys/resource.h>
-
-#include <fstream>
-#include <unistd.h>
 
 namespace orvel {
 namespace {
 
 using ConsoleWindow = Window;
-
-/// While it exists, the process may take only so much more memory.
-class AddressSpaceLimit {
-public:
-    explicit AddressSpaceLimit(rlim_t moreBytes) {
-        std::size_t pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        getrlimit(RLIMIT_AS, &before_);
-        const rlimit limit{pages * sysconf(_SC_PAGESIZE) + moreBytes, before_.rlim_max};
-        setrlimit(RLIMIT_AS, &limit);
-    }
-
-    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &before_); }
-
-    AddressSpaceLimit(const AddressSpaceLimit&) = delete;
-    AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
-
-private:
-    rlimit before_{};
-};
 
 TEST_F(ConsoleWindow, StartsEmptyWithTheDefaultLook) {
     launch();

@@ -1,6 +1,7 @@
 // The console in the main window: typing, waiting, and what it looks like.
 #include "tests/frontend/windows/window.hpp"
 
+#include "tests/support/address_sanitizer.hpp"
 #include "tests/support/resource_limits.hpp"
 
 #include <QClipboard>
@@ -30,7 +31,7 @@ TEST_F(ConsoleWindow, StartsEmptyWithTheDefaultLook) {
 }
 
 TEST_F(ConsoleWindow, RunningOutOfMemoryHaltsTheStoryAndTheWindowGoesOn) {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef ORVEL_ADDRESS_SANITIZER
     GTEST_SKIP() << "the address sanitizer ends the program when memory runs out";
 #endif
     launchDoing(R"(string stueck = "x"; int i; string haufen[100000];

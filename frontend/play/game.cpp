@@ -91,6 +91,7 @@ char Game::WaitKey() {
     try {
         return screen_.WaitKey();
     } catch (const std::bad_alloc&) {
+        // No key failed: memory ran out, for which the play loop halts the story.
         throw;
     } catch (const std::exception&) {
         ReportError(std::nullopt, "Taste?");

@@ -50,6 +50,35 @@ TEST_F(ConsoleWindow, RunningOutOfMemoryHaltsTheStoryAndTheWindowGoesOn) {
     EXPECT_THAT(shown(), testing::EndsWith(">warte\nZeit vergeht.\n\n>"));
 }
 
+TEST_F(ConsoleWindow, RunningOutOfMemoryWhileStoryCodeWaitsLeavesThatCodeFirst) {
+#ifdef ORVEL_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the address sanitizer ends the program when memory runs out";
+#endif
+    // What a saved game holds must be the story's and not a function's.
+    launch(folder.write("haus.orvel", R"(verb("tu", tu, 0);
+        string haufen[40];
+        class stube { string StatusLine() { return("Stube"); } }
+        class ich { moveto(stube); int onAction(string aktion) { fuelle(); write("Taste? " + getKey); return(1); } }
+        void fuelle() {
+            string stueck = "x"; int i;
+            for (i = 0; i < 24; i = i + 1) { stueck = stueck + stueck; }
+            for (i = 0; i < 40; i = i + 1) { haufen[i] = stueck; }
+        }
+        void main() { setPlayer(ich); })"));
+    folder.write("spiel.memo", "alt");
+    const Step savingDuringTheWait = [this] {
+        meanwhile({naming("spiel"),
+                   expectingMessage("Die Datei spiel.memo gibt es schon. Überschreiben?", Button::Yes)});
+        press(Qt::Key_S, Qt::ControlModifier);
+    };
+    {
+        const AddressSpaceLimit limit(rlim_t{300} << 20);
+        enter("tu", {savingDuringTheWait});
+    }
+    EXPECT_EQ(shown(), ">tu\nFehler: nicht genügend Speicher");
+    EXPECT_EQ(folder.read("spiel.memo"), "alt");
+}
+
 TEST_F(ConsoleWindow, PlaysWhatIsTyped) {
     launchDoing("");
     EXPECT_EQ(window->windowTitle(), "haus.orvel");

@@ -14,6 +14,14 @@
 
 namespace {
 
+constexpr const char* unexpectedFailure = "Das Spiel wurde wegen eines unerwarteten Fehlers beendet.";
+
+/// In place of the library's report of an exception that nothing caught.
+[[noreturn]] void endUnforeseen() {
+    std::cout << unexpectedFailure << std::endl;
+    std::abort();
+}
+
 struct Ending {
     int exitCode = EXIT_SUCCESS;
     std::string lastScreen; ///< of a fatal end
@@ -31,6 +39,7 @@ Ending play(const kvz::Options& options) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    std::set_terminate(endUnforeseen);
     std::cout << kvz::machineTitle << "\n\n" << std::flush;
     try {
         if (argc <= 1) {
@@ -40,10 +49,17 @@ int main(int argc, char* argv[]) {
         const Ending ending = play(kvz::ParseCommandLine({argv + 1, argv + argc}));
         std::cout << ending.lastScreen;
         return ending.exitCode;
+    } catch (const kvz::UsageError& error) {
+        std::cout << error.what() << '\n';
+    } catch (const kvz::LoadError& error) {
+        std::cout << error.what() << '\n';
+    } catch (const kvz::UnsupportedTerminal& error) {
+        std::cout << error.what() << '\n';
     } catch (const std::bad_alloc&) {
         std::cout << kvz::outOfMemoryReport << '\n';
-    } catch (const std::exception& error) {
-        std::cout << error.what() << '\n';
+    } catch (const std::exception&) {
+        // What the library says is no text for a player.
+        std::cout << unexpectedFailure << '\n';
     }
     return EXIT_FAILURE;
 }

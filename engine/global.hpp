@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -26,6 +27,14 @@ struct StoryFault : std::exception {};
 /// Leaves running story code after the story has ended itself.
 struct Abort : std::exception {
     const char* what() const noexcept override { return "Abbruch"; }
+};
+
+/// Memory ran out while story code ran. It says at which statement, and leaves all story code: nothing can be
+/// trusted to go on, and what the story holds is freed only when it stops.
+struct OutOfMemory : std::bad_alloc {
+    explicit OutOfMemory(ProgramLine line) : line(line) {}
+
+    ProgramLine line;
 };
 
 /// The first thing found wrong with a story file. It ends the loading.

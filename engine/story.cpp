@@ -154,6 +154,10 @@ const tclock& Story::clock() const {
     return runtime_->FClock;
 }
 
+std::optional<SourcePlace> Story::placeToReport(ProgramLine line) const {
+    return runtime_->includeList.placeToReport(line);
+}
+
 const std::string& Story::restoreCommand() const {
     return runtime_->FRestoreCommand;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/files.hpp"
+#include "engine/global.hpp"
 #include "engine/host.hpp"
 #include "engine/parsetree/short_names.hpp"
 #include "engine/strlib/scrambling.hpp"
@@ -67,6 +68,9 @@ public:
     std::int32_t score() const;
     std::int32_t moves() const;
     const tclock& clock() const;
+
+    /// Where a program line stands in the story's sources, as an error report names it.
+    std::optional<SourcePlace> placeToReport(ProgramLine line) const;
 
     /// The command that the story wants played after a restore, if any.
     const std::string& restoreCommand() const;

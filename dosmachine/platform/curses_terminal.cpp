@@ -7,7 +7,6 @@
 #include <langinfo.h>
 
 #include <clocale>
-#include <stdexcept>
 #include <string_view>
 
 namespace kvz {
@@ -28,7 +27,7 @@ SCREEN* startCurses() {
     if (screen == nullptr)
         screen = newterm("vt100", stdout, stdin);
     if (screen == nullptr)
-        throw std::runtime_error("Das Terminal wird nicht unterstützt.");
+        throw UnsupportedTerminal();
     return screen;
 }
 

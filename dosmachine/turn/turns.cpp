@@ -7,7 +7,10 @@
 #include "dosmachine/world/changes.hpp"
 #include "dosmachine/world/queries.hpp"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <new>
 
 namespace kvz {
 
@@ -145,10 +148,19 @@ void Turns::offerWaysOn() {
 }
 
 void Turns::PushUndoLevel() {
-    const bool roomForMore = UndoLevels.size() < maxUndoLevels && freeMemory() > 2 * TurnStartState.size();
-    UndoLevels.push_front(TurnStartState);
-    if (!roomForMore)
-        UndoLevels.pop_back();
+    if (UndoLevels.size() < maxUndoLevels && freeMemory() > 2 * TurnStartState.size()) {
+        try {
+            UndoLevels.push_front(TurnStartState);
+            return;
+        } catch (const std::bad_alloc&) {
+            // Memory is short after all.
+        }
+    }
+    // The oldest level makes room for the newest, in its own buffer, which has the size that it needs.
+    if (UndoLevels.empty())
+        return;
+    std::rotate(UndoLevels.begin(), std::prev(UndoLevels.end()), UndoLevels.end());
+    UndoLevels.front() = TurnStartState;
 }
 
 void Turns::UndoTurn() {

@@ -87,6 +87,12 @@ void tinterpreter::runStatements(tnode& function) {
         } catch (const Abort&) {
             errorFlag_ = true;
             throw;
+        } catch (const OutOfMemory&) {
+            errorFlag_ = true;
+            throw;
+        } catch (const std::bad_alloc&) {
+            errorFlag_ = true;
+            throw OutOfMemory(statement.line);
         }
     }
 }

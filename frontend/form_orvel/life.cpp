@@ -13,12 +13,14 @@
 #include "frontend/platform/console_view.hpp"
 #include "frontend/platform/help_viewer.hpp"
 #include "frontend/platform/status_bar.hpp"
+#include "frontend/platform/text.hpp"
 #include "frontend/platform/widgets.hpp"
 
 #include <QLabel>
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <new>
 #include <utility>
 
 namespace orvel {
@@ -132,8 +134,12 @@ void TOrvelForm::guarded(const std::function<void()>& work) {
 
 void TOrvelForm::AppException(const std::exception& error) {
     // A story that ends itself leaves by an abort, which is no failure.
-    if (dynamic_cast<const Abort*>(&error) == nullptr)
-        showMessageBox(this, MessageKind::Error, error.what());
+    if (dynamic_cast<const Abort*>(&error) != nullptr)
+        return;
+    // What the library says is no text for a player.
+    const bool outOfMemory = dynamic_cast<const std::bad_alloc*>(&error) != nullptr;
+    showMessageBox(this, MessageKind::Error,
+                   outOfMemory ? "Nicht genügend Speicher" : toQt(unexpectedFailure));
 }
 
 } // namespace orvel

@@ -9,6 +9,7 @@
 #include "frontend/play/topic_menu.hpp"
 
 #include <iterator>
+#include <new>
 
 namespace orvel {
 namespace {
@@ -89,6 +90,9 @@ void Game::ShowWarning(std::string_view message) {
 char Game::WaitKey() {
     try {
         return screen_.WaitKey();
+    } catch (const std::bad_alloc&) {
+        // No key failed: memory ran out, for which the play loop halts the story.
+        throw;
     } catch (const std::exception&) {
         ReportError(std::nullopt, "Taste?");
         return '\0';

@@ -5,6 +5,7 @@
 // carried out when the outermost call gets control back.
 #pragma once
 
+#include "engine/global.hpp"
 #include "frontend/play/console.hpp"
 #include "frontend/play/game.hpp"
 #include "frontend/play/input_line.hpp"
@@ -18,6 +19,9 @@
 #include <string_view>
 
 namespace orvel {
+
+/// What a player is told of a failure that the program did not foresee, in place of the library's words.
+constexpr std::string_view unexpectedFailure = "Ein unerwarteter Fehler ist aufgetreten.";
 
 /// Which commands of the main window can be used.
 struct EnabledCommands {
@@ -78,6 +82,8 @@ private:
     void perform(const Task& task);
     void unwindThen(Task task);
     void attempt(const Task& task);
+    void haltForLackOfMemory(ProgramLine line);
+    void reportLackOfMemory(ProgramLine line);
     Task nextTask();
     void handleKey(Keystroke key);
     void write(std::string_view markup);

@@ -1,5 +1,8 @@
 #include "frontend/play/save_file.hpp"
 
+#include <exception>
+#include <new>
+
 namespace orvel {
 namespace {
 
@@ -47,6 +50,9 @@ std::variant<std::unique_ptr<Game>, Refusal> readSavedGame(Screen& screen, const
         return Refusal::Unreadable;
     try {
         return readGame(screen, ByteReader(*bytes), running);
+    } catch (const std::bad_alloc&) {
+        // The file may be good: it is the memory that falls short, which halts the running story too.
+        throw;
     } catch (const std::exception&) {
         return Refusal::Damaged;
     }

@@ -5,9 +5,15 @@
 #include "engine/strlib/charset.hpp"
 
 #include <exception>
+#include <new>
 #include <utility>
 
 namespace orvel {
+namespace {
+
+const std::string outOfMemory = "nicht genügend Speicher"_de;
+
+} // namespace
 
 /// Carries out a task at once. The outermost call then sees to all that has piled up meanwhile.
 void PlayLoop::perform(const Task& task) {
@@ -35,8 +41,41 @@ void PlayLoop::attempt(const Task& task) {
         task();
     } catch (const Unwind&) {
         // What was asked for instead stands in afterUnwinding_.
-    } catch (const std::exception& failure) {
-        console_.showMessage(MessageKind::Error, fromUtf8(failure.what()));
+    } catch (const std::bad_alloc& failure) {
+        const auto* inStoryCode = dynamic_cast<const OutOfMemory*>(&failure);
+        haltForLackOfMemory(inStoryCode ? inStoryCode->line : noLine);
+    } catch (const std::exception&) {
+        console_.showMessage(MessageKind::Error, unexpectedFailure);
+    }
+}
+
+/// Story code may still run around this operation. It is left first, so that nothing more of it runs, and the
+/// story is stopped before the report, so that there is memory for the report.
+void PlayLoop::haltForLackOfMemory(ProgramLine line) {
+    // Whatever is to replace the story frees it, too.
+    if (afterUnwinding_)
+        return;
+    afterUnwinding_ = [this, line] { reportLackOfMemory(line); };
+    screen_.keyboard().interrupt();
+}
+
+void PlayLoop::reportLackOfMemory(ProgramLine line) {
+    // A story that has reported an error or ended itself already only had to be left.
+    if (hasHalted())
+        return stopIfHalted();
+    std::optional<SourcePlace> place;
+    try {
+        if (game_)
+            place = game_->story().placeToReport(line);
+    } catch (const std::bad_alloc&) {
+        // Then the report names no place.
+    }
+    StopStory();
+    screen_.noteErrorReport();
+    try {
+        Game(screen_).ReportError(place, outOfMemory);
+    } catch (const std::bad_alloc&) {
+        // Even the report does not fit: what holds the memory is not the story's.
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <exception>
+#include <new>
 
 namespace orvel {
 namespace {
@@ -76,6 +77,9 @@ void PlayLoop::runLine(const std::string& line, LineSource source) {
     try {
         write("^");
         runSentences(commands, line, source);
+    } catch (const std::bad_alloc&) {
+        // That halts the story, which the play loop sees to once the line is left.
+        throw;
     } catch (const std::exception&) {
         write(notUnderstood);
     }

@@ -1,6 +1,6 @@
 #include "dosmachine/platform/files.hpp"
-#include "tests/support/file_size_limit.hpp"
 #include "tests/support/kvz/small_world.hpp"
+#include "tests/support/resource_limits.hpp"
 
 #include <gmock/gmock.h>
 

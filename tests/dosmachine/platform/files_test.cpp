@@ -1,6 +1,6 @@
 #include "dosmachine/platform/files.hpp"
 
-#include "tests/support/file_size_limit.hpp"
+#include "tests/support/resource_limits.hpp"
 #include "tests/support/scratch_folder.hpp"
 
 #include <gtest/gtest.h>

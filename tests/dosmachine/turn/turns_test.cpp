@@ -1,6 +1,6 @@
-#include "tests/support/file_size_limit.hpp"
 #include "tests/support/kvz/game_fixture.hpp"
 #include "tests/support/kvz/german_base.hpp"
+#include "tests/support/resource_limits.hpp"
 
 #include <gmock/gmock.h>
 

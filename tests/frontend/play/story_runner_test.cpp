@@ -1,5 +1,6 @@
 #include "engine/strlib/scrambling.hpp"
 #include "frontend/files/picture_pack.hpp"
+#include "tests/support/address_sanitizer.hpp"
 #include "tests/support/scratch_folder.hpp"
 
 #include <gmock/gmock.h>
@@ -80,6 +81,50 @@ TEST_F(StoryRunner, AWriteThatFailsMidwayLeavesTheEarlierFileWhole) {
 
     EXPECT_EQ(folder.read("spiel.memo"), "früher");
     EXPECT_EQ(folder.read("haus.data"), "früher");
+    for (const auto& file : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_FALSE(file.path().filename().string().starts_with('.')) << "a temporary file is left";
+}
+
+// "sammle" keeps strings of 32 MB until they fill the memory; "lege" keeps one of 16 MB forty times over,
+// which fits, but not in a saved game. The address sanitizer needs far more address space than it uses, so
+// under it no single block may have more than 24 MB instead; a story that got past that would end at 2 GB.
+class MemoryLimit : public StoryRunner {
+protected:
+    void SetUp() override {
+        folder.write("haus.orvel", R"(verb("sammle", sammel, 0); verb("lege", leg, 0);
+            string haufen[100000];
+            class stube { string StatusLine() { return("Stube"); } }
+            class ich {
+                moveto(stube);
+                int onAction(string aktion) {
+                    string stueck = "x"; int i;
+                    for (i = 0; i < 24; i = i + 1) { stueck = stueck + stueck; }
+                    if (aktion == "leg") { for (i = 0; i < 40; i = i + 1) { haufen[i] = stueck; } }
+                    else { for (i = 0; i < 100000; i = i + 1) { haufen[i] = stueck + stueck + i; } }
+                    write("Gesammelt.^");
+                    return(1);
+                }
+            }
+            void main() { setPlayer(ich); })");
+#ifdef ORVEL_ADDRESS_SANITIZER
+        shellSetup = "export ASAN_OPTIONS=allocator_may_return_null=1:"
+                     "max_allocation_size_mb=24:hard_rss_limit_mb=2000; ";
+#else
+        shellSetup = "ulimit -v 400000; ";
+#endif
+    }
+};
+
+TEST_F(MemoryLimit, RunningOutHaltsTheStoryWithAReport) {
+    EXPECT_EQ(run("haus.orvel", "sammle\nschau\n"), 1);
+    EXPECT_EQ(folder.read("out"), "\n>sammle\nhaus.orvel Zeile 10 nicht genügend Speicher\n");
+}
+
+TEST_F(MemoryLimit, ASaveThatRunsOutLeavesTheEarlierFileWhole) {
+    folder.write("spiel.memo", "früher");
+    EXPECT_EQ(run("haus.orvel", "lege\nspeichern\nspiel\nlege\n"), 1);
+    EXPECT_EQ(folder.read("out"), "\n>lege\nGesammelt.\n\n>speichern\nFehler: nicht genügend Speicher\n");
+    EXPECT_EQ(folder.read("spiel.memo"), "früher");
     for (const auto& file : std::filesystem::directory_iterator(folder.path()))
         EXPECT_FALSE(file.path().filename().string().starts_with('.')) << "a temporary file is left";
 }

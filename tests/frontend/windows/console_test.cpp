@@ -1,6 +1,9 @@
 // The console in the main window: typing, waiting, and what it looks like.
 #include "tests/frontend/windows/window.hpp"
 
+#include "tests/support/address_sanitizer.hpp"
+#include "tests/support/resource_limits.hpp"
+
 #include <QClipboard>
 #include <QTest>
 #include <QTextBlock>
@@ -25,6 +28,55 @@ TEST_F(ConsoleWindow, StartsEmptyWithTheDefaultLook) {
     EXPECT_EQ(shown(), "");
     press(Qt::Key_Insert);
     EXPECT_EQ(label("insertPanel"), "Einfg");
+}
+
+TEST_F(ConsoleWindow, RunningOutOfMemoryHaltsTheStoryAndTheWindowGoesOn) {
+#ifdef ORVEL_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the address sanitizer ends the program when memory runs out";
+#endif
+    launchDoing(R"(string stueck = "x"; int i; string haufen[100000];
+        for (i = 0; i < 25; i = i + 1) { stueck = stueck + stueck; }
+        for (i = 0; i < 100000; i = i + 1) { haufen[i] = stueck + i; })");
+    {
+        const AddressSpaceLimit limit(rlim_t{300} << 20);
+        enter("tu");
+    }
+    EXPECT_THAT(shown(), testing::EndsWith(">tu\nhaus.orvel Zeile 13 nicht genügend Speicher"));
+    EXPECT_EQ(window->windowTitle(), "Orvel");
+    EXPECT_FALSE(enabled("file_save"));
+
+    choose("file_open", {naming("haus.orvel")});
+    enter("warte");
+    EXPECT_THAT(shown(), testing::EndsWith(">warte\nZeit vergeht.\n\n>"));
+}
+
+TEST_F(ConsoleWindow, RunningOutOfMemoryWhileStoryCodeWaitsLeavesThatCodeFirst) {
+#ifdef ORVEL_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the address sanitizer ends the program when memory runs out";
+#endif
+    // What a saved game holds must be the story's and not a function's.
+    launch(folder.write("haus.orvel", R"(verb("tu", tu, 0);
+        string haufen[40];
+        class stube { string StatusLine() { return("Stube"); } }
+        class ich { moveto(stube); int onAction(string aktion) { fuelle(); write("Taste? " + getKey); return(1); } }
+        void fuelle() {
+            string stueck = "x"; int i;
+            for (i = 0; i < 24; i = i + 1) { stueck = stueck + stueck; }
+            for (i = 0; i < 40; i = i + 1) { haufen[i] = stueck; }
+        }
+        void main() { setPlayer(ich); })"));
+    folder.write("spiel.memo", "alt");
+    const Step savingDuringTheWait = [this] {
+        meanwhile({naming("spiel"),
+                   expectingMessage("Die Datei spiel.memo gibt es schon. Überschreiben?", Button::Yes)});
+        press(Qt::Key_S, Qt::ControlModifier);
+    };
+    {
+        const AddressSpaceLimit limit(rlim_t{300} << 20);
+        enter("tu", {savingDuringTheWait});
+    }
+    EXPECT_EQ(shown(), ">tu\nFehler: nicht genügend Speicher");
+    EXPECT_EQ(folder.read("spiel.memo"), "alt");
 }
 
 TEST_F(ConsoleWindow, PlaysWhatIsTyped) {

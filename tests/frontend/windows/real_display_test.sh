@@ -51,7 +51,7 @@ press() {
 status=0
 DISPLAY= "$orvel" 2>complaint || status=$?
 [[ $status == 1 ]]
-grep -q '^Orvel kann kein Fenster öffnen' complaint
+[[ $(<complaint) == 'Orvel kann kein Fenster öffnen: Es braucht eine grafische Oberfläche.' ]]
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>display 2>/dev/null &
 await test -s display

@@ -3,7 +3,7 @@
 
 #include "frontend/files/picture_pack.hpp"
 #include "frontend/platform/jpeg.hpp"
-#include "tests/support/file_size_limit.hpp"
+#include "tests/support/resource_limits.hpp"
 
 #include <QBuffer>
 #include <QComboBox>

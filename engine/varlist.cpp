@@ -38,6 +38,7 @@ std::optional<std::string> tvarlist::declare(Symbol name, ValueType type, const 
 
 void tvarlist::appendVariable(Symbol name, ValueType type, std::size_t size) {
     keepContentsForUndo();
+    name.markAsVariable();
     contents_.index.append(name);
     contents_.layout.push_back({name, type, static_cast<std::uint32_t>(contents_.elements.size()),
                                 static_cast<std::uint32_t>(size)});

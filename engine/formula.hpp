@@ -29,12 +29,37 @@ public:
         return tokens_;
     }
 
+    /// One token of an expression that holds nothing but plain names, integers and operators.
+    struct CountStep {
+        enum class Kind : unsigned char { Name, Number, Operator, Ignored };
+        Kind kind;
+        Operator op;
+        /// Of a name: its place among the formula's names.
+        unsigned char name;
+        std::int32_t number;
+    };
+    static constexpr std::size_t longestCount = 32;
+
+    /// Such an expression can be worked out on integers alone when its names are integer variables. Empty
+    /// when it holds anything else, or more tokens than longestCount. Valid once it is cut.
+    const std::vector<CountStep>& countSteps() const { return countSteps_; }
+    /// A name of those steps, each once for every time that it is written.
+    struct CountedName {
+        Symbol variable;
+        /// Where it stood among the variables when it was last looked up.
+        mutable std::uint32_t hint = 0;
+    };
+    const std::vector<CountedName>& countedNames() const { return countedNames_; }
+
 private:
     void cut(SymbolTable& symbols) const;
+    void prepareCounting() const;
 
     std::string text_;
     mutable std::vector<Token> tokens_;
     mutable bool isCut_ = false;
+    mutable std::vector<CountStep> countSteps_;
+    mutable std::vector<CountedName> countedNames_;
 };
 
 /// A name in an expression, with the array index behind it if it has one.

@@ -42,6 +42,16 @@ public:
         const std::size_t position = contents_.index.find(name);
         return position == SymbolIndex::none ? nullptr : &contents_.layout[position];
     }
+    /// The same, looking first where it stood the last time; the hint then tells where it stands now.
+    const Variable* find(Symbol name, std::uint32_t& hint) const {
+        // Names are unique within a list, so the name alone tells whether the hint still holds.
+        if (hint < contents_.layout.size() && contents_.layout[hint].name == name)
+            return &contents_.layout[hint];
+        const Variable* variable = find(name);
+        if (variable)
+            hint = static_cast<std::uint32_t>(variable - contents_.layout.data());
+        return variable;
+    }
     bool exists(Symbol name) const { return find(name) != nullptr; }
 
     /// None for an index outside the variable. A plain variable has the one element 0.

@@ -1,6 +1,7 @@
 // What the operators do. Both sides are always evaluated, those of "&&", "||" and "?" included.
 #include "engine/expression/evaluation.hpp"
 
+#include <array>
 #include <compare>
 
 namespace orvel {
@@ -53,6 +54,111 @@ std::int32_t integerResult(Operator op, const Value& left, const Value& right) {
     case Operator::Or: return left.isTrue() || right.isTrue();
     default: return wrapped(calculate(op, left.toInt(), right.toInt()));
     }
+}
+
+/// What integerResult gives for two integers kept as numbers.
+std::int32_t numberResult(Operator op, std::int32_t left, std::int32_t right) {
+    switch (op) {
+    case Operator::Equal: return left == right;
+    case Operator::NotEqual: return left != right;
+    case Operator::Less: return left < right;
+    case Operator::Greater: return left > right;
+    case Operator::LessOrEqual: return left <= right;
+    case Operator::GreaterOrEqual: return left >= right;
+    case Operator::And: return left != 0 && right != 0;
+    case Operator::Or: return left != 0 || right != 0;
+    default: return wrapped(calculate(op, left, right));
+    }
+}
+
+/// One run through an expression that only counts: integer variables of one list, integers and operators.
+/// It keeps the values as plain integers and otherwise does what the operators below do, failures included.
+class Counting {
+public:
+    explicit Counting(tvarlist& variables) : variables_(variables) {}
+
+    void pushVariable(const tvarlist::Variable& variable) {
+        push(variables_.getValue(variable)->toInt());
+        last_ = &variable;
+    }
+    void push(std::int32_t number) {
+        numbers_[size_++] = number;
+        last_ = nullptr;
+    }
+    void takeAsTarget() { target_ = last_; }
+    void passOver() { last_ = nullptr; }
+    void apply(Operator op);
+
+    /// Throws StoryFault when the expression leaves nothing and assigns nothing.
+    Value result() const {
+        if (size_ > 0)
+            return Value(numbers_[size_ - 1]);
+        if (!target_)
+            throw StoryFault();
+        return *variables_.getValue(*target_);
+    }
+
+private:
+    /// Throws StoryFault when there are fewer, as the stack of values does.
+    std::int32_t* top(std::size_t count) {
+        if (count > size_)
+            throw StoryFault();
+        return &numbers_[size_ - count];
+    }
+    void replaceTop(std::size_t count, std::int32_t number) {
+        size_ -= count;
+        push(number);
+    }
+    // Kept out of line, so that the arithmetic around them needs no registers saved.
+    [[gnu::noinline]] void store(const tvarlist::Variable* variable, std::int32_t number) {
+        if (!variable)
+            throw StoryFault();
+        variables_.assign(*variable, 0, Value(number));
+    }
+    std::int32_t step(std::int32_t amount) {
+        const std::int32_t stepped = wrapped(std::int64_t{*top(1)} + amount);
+        store(last_, stepped);
+        return stepped;
+    }
+
+    tvarlist& variables_;
+    std::array<std::int32_t, Formula::longestCount> numbers_;
+    std::size_t size_ = 0;
+    const tvarlist::Variable* target_ = nullptr;
+    const tvarlist::Variable* last_ = nullptr;
+};
+
+void Counting::apply(Operator op) {
+    switch (op) {
+    case Operator::NextArgument:
+    case Operator::Then: break;
+    case Operator::Else: {
+        const std::int32_t* operands = top(3);
+        replaceTop(3, operands[0] != 0 ? operands[1] : operands[2]);
+        break;
+    }
+    case Operator::Not: replaceTop(1, *top(1) == 0); break;
+    case Operator::Complement: replaceTop(1, ~*top(1)); break;
+    case Operator::PostIncrement: step(1); break;
+    case Operator::PostDecrement: step(-1); break;
+    case Operator::PreIncrement: replaceTop(1, step(1)); break;
+    case Operator::PreDecrement: replaceTop(1, step(-1)); break;
+    case Operator::Assign:
+        store(target_, top(2)[1]);
+        size_ -= 2;
+        break;
+    default: {
+        const std::int32_t* operands = top(2);
+        const std::int32_t number = numberResult(op, operands[0], operands[1]);
+        if (isAssignment(op)) {
+            store(target_, number);
+            size_ -= 2;
+        } else {
+            replaceTop(2, number);
+        }
+    }
+    }
+    last_ = nullptr;
 }
 
 bool joinsTexts(Operator op, const Value& left, const Value& right) {
@@ -113,6 +219,57 @@ std::int32_t Evaluation::step(std::int32_t amount) {
 void Evaluation::store(const Place& place, const Value& value) {
     if (!required(place.node).variables.assign(place.variable, place.index, value))
         throw StoryFault();
+}
+
+/// The variables that the names stand for, or false when a name is no integer variable of the context that
+/// holds a number. Looked up once: nothing in an expression that only counts adds or removes a variable.
+bool Evaluation::findCounters(const std::vector<Formula::CountedName>& names,
+                              std::span<const tvarlist::Variable*> counters) {
+    // A name of a function or an object is none, and is seen as such at once.
+    for (const Formula::CountedName& name : names) {
+        if (!name.variable.mayNameVariable())
+            return false;
+    }
+    const tvarlist& variables = context_->variables;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const tvarlist::Variable* variable = variables.find(names[i].variable, names[i].hint);
+        if (!variable || variable->type != ValueType::Integer ||
+            !variables.getValue(*variable)->isPlainNumber())
+            return false;
+        counters[i] = variable;
+    }
+    return true;
+}
+
+/// Most expressions in loops only count. They give the same as token by token, without a single text.
+std::optional<Value> Evaluation::count(const Formula& formula) {
+    // An expression aimed at an object may go on in the calling function.
+    std::array<const tvarlist::Variable*, Formula::longestCount> counters;
+    if (context_->caller || !findCounters(formula.countedNames(), counters))
+        return std::nullopt;
+
+    using Step = Formula::CountStep;
+    const std::vector<Step>& steps = formula.countSteps();
+    Counting counting(context_->variables);
+    const auto take = [&](const Step& step) {
+        switch (step.kind) {
+        case Step::Kind::Name: counting.pushVariable(*counters[step.name]); break;
+        case Step::Kind::Number: counting.push(step.number); break;
+        case Step::Kind::Operator: counting.apply(step.op); break;
+        case Step::Kind::Ignored: counting.passOver(); break;
+        }
+    };
+    try {
+        take(steps.front());
+        if (formula.assigns())
+            counting.takeAsTarget();
+        for (auto step = steps.begin() + 1; step != steps.end(); ++step)
+            take(*step);
+    } catch (const StoryFault&) {
+        failOperation();
+        return Value();
+    }
+    return counting.result();
 }
 
 } // namespace orvel

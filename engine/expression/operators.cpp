@@ -109,8 +109,7 @@ private:
         size_ -= count;
         push(number);
     }
-    // Kept out of line, so that the arithmetic around them needs no registers saved.
-    [[gnu::noinline]] void store(const tvarlist::Variable* variable, std::int32_t number) {
+    void store(const tvarlist::Variable* variable, std::int32_t number) {
         if (!variable)
             throw StoryFault();
         variables_.assign(*variable, 0, Value(number));
@@ -242,7 +241,7 @@ bool Evaluation::findCounters(const std::vector<Formula::CountedName>& names,
 }
 
 /// Most expressions in loops only count. They give the same as token by token, without a single text.
-std::optional<Value> Evaluation::count(const Formula& formula) {
+[[gnu::flatten]] std::optional<Value> Evaluation::count(const Formula& formula) {
     // An expression aimed at an object may go on in the calling function.
     std::array<const tvarlist::Variable*, Formula::longestCount> counters;
     if (context_->caller || !findCounters(formula.countedNames(), counters))

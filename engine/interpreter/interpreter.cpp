@@ -68,7 +68,7 @@ Value tinterpreter::callFromExpression(ProgramLine line, tnode& function, std::s
     return result_;
 }
 
-void tinterpreter::runStatements(tnode& function) {
+[[gnu::flatten]] void tinterpreter::runStatements(tnode& function) {
     if (++runtime_.callCount % callsBetweenMessageChecks == 0)
         runtime_.host.checkMessages();
 
@@ -169,7 +169,7 @@ void tinterpreter::execDeclaration(tnode& target, const tcode& statement) {
 }
 
 /// A failure stops the function, but only after this statement has done its work with the value 0.
-Value tinterpreter::evaluate(tnode& target, const tcode& statement, const Formula& formula) {
+[[gnu::flatten]] Value tinterpreter::evaluate(tnode& target, const tcode& statement, const Formula& formula) {
     Value value = evaluator_.evaluate(statement.line, target, formula);
     errorFlag_ |= evaluator_.failed();
     return value;

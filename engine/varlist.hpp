@@ -47,6 +47,9 @@ public:
         // Names are unique within a list, so the name alone tells whether the hint still holds.
         if (hint < contents_.layout.size() && contents_.layout[hint].name == name)
             return &contents_.layout[hint];
+        // A name of a function or an object is none, and is seen as such at once.
+        if (!name.mayNameVariable())
+            return nullptr;
         const Variable* variable = find(name);
         if (variable)
             hint = static_cast<std::uint32_t>(variable - contents_.layout.data());

@@ -224,13 +224,9 @@ void Evaluation::store(const Place& place, const Value& value) {
 /// holds a number. Looked up once: nothing in an expression that only counts adds or removes a variable.
 bool Evaluation::findCounters(const std::vector<Formula::CountedName>& names,
                               std::span<const tvarlist::Variable*> counters) {
-    // A name of a function or an object is none, and is seen as such at once.
-    for (const Formula::CountedName& name : names) {
-        if (!name.variable.mayNameVariable())
-            return false;
-    }
     const tvarlist& variables = context_->variables;
-    for (std::size_t i = 0; i < names.size(); ++i) {
+    // From the last: a call's name stands behind its arguments.
+    for (std::size_t i = names.size(); i-- > 0;) {
         const tvarlist::Variable* variable = variables.find(names[i].variable, names[i].hint);
         if (!variable || variable->type != ValueType::Integer ||
             !variables.getValue(*variable)->isPlainNumber())

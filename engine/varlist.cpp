@@ -70,14 +70,6 @@ void tvarlist::truncate(std::size_t count) {
     contents_.index.truncate(count);
 }
 
-bool tvarlist::assign(Symbol name, std::int32_t index, const Value& value) {
-    const Variable* variable = find(name);
-    if (!variable || !holds(*variable, index))
-        return false;
-    assign(*variable, index, value);
-    return true;
-}
-
 void tvarlist::writeValues(ByteWriter& file) const {
     for (const tvar& element : contents_.elements)
         file.writeScrambled(element.value.text());

@@ -66,7 +66,13 @@ public:
         return variable ? getValue(*variable, index) : nullptr;
     }
     /// The element keeps its type. Returns false when there is no such element.
-    [[nodiscard]] bool assign(Symbol name, std::int32_t index, const Value& value);
+    [[nodiscard]] bool assign(Symbol name, std::int32_t index, const Value& value) {
+        const Variable* variable = find(name);
+        if (!variable || !holds(*variable, index))
+            return false;
+        assign(*variable, index, value);
+        return true;
+    }
     /// The same for an element that is known to exist.
     void assign(const Variable& variable, std::int32_t index, const Value& value) {
         const std::size_t position = variable.first + index;

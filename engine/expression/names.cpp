@@ -10,7 +10,7 @@ constexpr std::size_t maxWaitingLocals = 10 * maxArraySize;
 
 } // namespace
 
-void Evaluation::pushName(const Token& token, bool mayBeTarget) {
+[[gnu::flatten]] void Evaluation::pushName(const Token& token, bool mayBeTarget) {
     const std::int32_t index = indexOf(token.name);
     if (failed_)
         return;

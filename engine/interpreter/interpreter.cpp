@@ -175,7 +175,7 @@ void tinterpreter::execDeclaration(tnode& target, const tcode& statement) {
     return value;
 }
 
-void tinterpreter::evalArgs(tnode& target, const tcode& statement) {
+[[gnu::flatten]] void tinterpreter::evalArgs(tnode& target, const tcode& statement) {
     try {
         const std::size_t count = std::min(statement.parameters.size(), slots_.size());
         for (std::size_t i = 0; i < count && !evaluator_.failed(); ++i)

@@ -10,6 +10,7 @@ constexpr std::size_t maxWaitingLocals = 10 * maxArraySize;
 
 } // namespace
 
+// Inlined whole, as it stands in the way of every call.
 [[gnu::flatten]] void Evaluation::pushName(const Token& token, bool mayBeTarget) {
     const std::int32_t index = indexOf(token.name);
     if (failed_)

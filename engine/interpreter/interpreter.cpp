@@ -68,6 +68,7 @@ Value tinterpreter::callFromExpression(ProgramLine line, tnode& function, std::s
     return result_;
 }
 
+// Every story spends its time in the statement loop and the evaluations below: each is inlined whole.
 [[gnu::flatten]] void tinterpreter::runStatements(tnode& function) {
     if (++runtime_.callCount % callsBetweenMessageChecks == 0)
         runtime_.host.checkMessages();

@@ -5,7 +5,7 @@
 #include "engine/postfix.hpp"
 #include "engine/strlib/charset.hpp"
 
-#include <optional>
+#include <algorithm>
 
 namespace orvel {
 namespace {
@@ -97,20 +97,13 @@ Token readToken(const std::string& text, SymbolTable& symbols) {
     return token;
 }
 
-std::optional<Formula::CountStep> countStepOf(const Token& token, std::size_t names) {
-    using Step = Formula::CountStep;
+bool mayBeCounted(const Token& token) {
     switch (token.kind) {
-    case Token::Kind::Name:
-        if (!token.path.empty() || token.name.index)
-            return std::nullopt;
-        return Step{Step::Kind::Name, {}, static_cast<unsigned char>(names), 0};
-    case Token::Kind::Constant:
-        if (!token.constant.isPlainNumber())
-            return std::nullopt;
-        return Step{Step::Kind::Number, {}, 0, token.constant.toInt()};
-    case Token::Kind::Operator: return Step{Step::Kind::Operator, token.op, 0, 0};
-    case Token::Kind::Ignored: return Step{Step::Kind::Ignored, {}, 0, 0};
-    default: return std::nullopt;
+    case Token::Kind::Name: return token.path.empty() && !token.name.index;
+    case Token::Kind::Constant: return token.constant.isPlainNumber();
+    case Token::Kind::Operator:
+    case Token::Kind::Ignored: return true;
+    default: return false;
     }
 }
 
@@ -128,24 +121,9 @@ void Formula::cut(SymbolTable& symbols) const {
         if (token.kind == Token::Kind::Name && lastHas != std::string::npos)
             token.mayBeAttribute = text_.find(token.name.symbol.text()) <= lastHas;
     }
+    mayCount_ =
+        !tokens_.empty() && tokens_.size() <= longestCount && std::ranges::all_of(tokens_, mayBeCounted);
     isCut_ = true;
-    prepareCounting();
-}
-
-void Formula::prepareCounting() const {
-    if (tokens_.empty() || tokens_.size() > longestCount)
-        return;
-    for (const Token& token : tokens_) {
-        const std::optional<CountStep> step = countStepOf(token, countedNames_.size());
-        if (!step) {
-            countSteps_.clear();
-            countedNames_.clear();
-            return;
-        }
-        countSteps_.push_back(*step);
-        if (step->kind == CountStep::Kind::Name)
-            countedNames_.push_back({token.name.variable});
-    }
 }
 
 } // namespace orvel

@@ -29,37 +29,19 @@ public:
         return tokens_;
     }
 
-    /// One token of an expression that holds nothing but plain names, integers and operators.
-    struct CountStep {
-        enum class Kind : unsigned char { Name, Number, Operator, Ignored };
-        Kind kind;
-        Operator op;
-        /// Of a name: its place among the formula's names.
-        unsigned char name;
-        std::int32_t number;
-    };
+    /// Whether it holds nothing but plain names, integers and operators, and no more than longestCount of
+    /// them: then it can be worked out on integers alone when its names are integer variables. Valid once it
+    /// is cut.
+    bool mayCount() const { return mayCount_; }
     static constexpr std::size_t longestCount = 32;
-
-    /// Such an expression can be worked out on integers alone when its names are integer variables. Empty
-    /// when it holds anything else, or more tokens than longestCount. Valid once it is cut.
-    const std::vector<CountStep>& countSteps() const { return countSteps_; }
-    /// A name of those steps, each once for every time that it is written.
-    struct CountedName {
-        Symbol variable;
-        /// Where it stood among the variables when it was last looked up.
-        mutable std::uint32_t hint = 0;
-    };
-    const std::vector<CountedName>& countedNames() const { return countedNames_; }
 
 private:
     void cut(SymbolTable& symbols) const;
-    void prepareCounting() const;
 
     std::string text_;
     mutable std::vector<Token> tokens_;
     mutable bool isCut_ = false;
-    mutable std::vector<CountStep> countSteps_;
-    mutable std::vector<CountedName> countedNames_;
+    mutable bool mayCount_ = false;
 };
 
 /// A name in an expression, with the array index behind it if it has one.
@@ -85,6 +67,8 @@ struct Token {
     Operator op = Operator::Then;
     /// Whether a name that is found nowhere is an attribute for a `has` that follows.
     bool mayBeAttribute = false;
+    /// Of a name: where it stood among the variables when it was last looked up as an integer variable.
+    mutable std::uint16_t variableHint = 0;
     Value constant;
     Name name;
     /// The parts in front of the last "." of a dotted name.

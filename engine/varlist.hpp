@@ -43,7 +43,7 @@ public:
         return position == SymbolIndex::none ? nullptr : &contents_.layout[position];
     }
     /// The same, looking first where it stood the last time; the hint then tells where it stands now.
-    const Variable* find(Symbol name, std::uint32_t& hint) const {
+    const Variable* find(Symbol name, std::uint16_t& hint) const {
         // Names are unique within a list, so the name alone tells whether the hint still holds.
         if (hint < contents_.layout.size() && contents_.layout[hint].name == name)
             return &contents_.layout[hint];
@@ -52,7 +52,7 @@ public:
             return nullptr;
         const Variable* variable = find(name);
         if (variable)
-            hint = static_cast<std::uint32_t>(variable - contents_.layout.data());
+            hint = static_cast<std::uint16_t>(variable - contents_.layout.data());
         return variable;
     }
     bool exists(Symbol name) const { return find(name) != nullptr; }

@@ -22,8 +22,8 @@ public:
 
     Value run(const Formula& formula) {
         const std::vector<Token>& tokens = formula.tokens(tree_.symbols);
-        if (!formula.countSteps().empty() && !failed_) {
-            if (std::optional<Value> counted = count(formula))
+        if (formula.mayCount() && !failed_) {
+            if (std::optional<Value> counted = count(tokens, formula.assigns()))
                 return std::move(*counted);
         }
         return runTokens(tokens, formula.assigns());
@@ -64,9 +64,8 @@ private:
     void combine(Operator op);
     std::int32_t step(std::int32_t amount);
     static void store(const Place& place, const Value& value);
-    std::optional<Value> count(const Formula& formula);
-    bool findCounters(const std::vector<Formula::CountedName>& names,
-                      std::span<const tvarlist::Variable*> counters);
+    std::optional<Value> count(const std::vector<Token>& tokens, bool assigns);
+    bool findCounters(const std::vector<Token>& tokens, std::span<const tvarlist::Variable*> counters);
 
     std::size_t depth() const { return stack_.size() - base_; }
 

@@ -222,12 +222,15 @@ void Evaluation::store(const Place& place, const Value& value) {
 
 /// The variables that the names stand for, or false when a name is no integer variable of the context that
 /// holds a number. Looked up once: nothing in an expression that only counts adds or removes a variable.
-bool Evaluation::findCounters(const std::vector<Formula::CountedName>& names,
+bool Evaluation::findCounters(const std::vector<Token>& tokens,
                               std::span<const tvarlist::Variable*> counters) {
     const tvarlist& variables = context_->variables;
     // From the last: a call's name stands behind its arguments.
-    for (std::size_t i = names.size(); i-- > 0;) {
-        const tvarlist::Variable* variable = variables.find(names[i].variable, names[i].hint);
+    for (std::size_t i = tokens.size(); i-- > 0;) {
+        const Token& token = tokens[i];
+        if (token.kind != Token::Kind::Name)
+            continue;
+        const tvarlist::Variable* variable = variables.find(token.name.variable, token.variableHint);
         if (!variable || variable->type != ValueType::Integer ||
             !variables.getValue(*variable)->isPlainNumber())
             return false;
@@ -237,29 +240,27 @@ bool Evaluation::findCounters(const std::vector<Formula::CountedName>& names,
 }
 
 /// Most expressions in loops only count. They give the same as token by token, without a single text.
-[[gnu::flatten]] std::optional<Value> Evaluation::count(const Formula& formula) {
+[[gnu::flatten]] std::optional<Value> Evaluation::count(const std::vector<Token>& tokens, bool assigns) {
     // An expression aimed at an object may go on in the calling function.
     std::array<const tvarlist::Variable*, Formula::longestCount> counters;
-    if (context_->caller || !findCounters(formula.countedNames(), counters))
+    if (context_->caller || !findCounters(tokens, counters))
         return std::nullopt;
 
-    using Step = Formula::CountStep;
-    const std::vector<Step>& steps = formula.countSteps();
     Counting counting(context_->variables);
-    const auto take = [&](const Step& step) {
-        switch (step.kind) {
-        case Step::Kind::Name: counting.pushVariable(*counters[step.name]); break;
-        case Step::Kind::Number: counting.push(step.number); break;
-        case Step::Kind::Operator: counting.apply(step.op); break;
-        case Step::Kind::Ignored: counting.passOver(); break;
+    const auto take = [&](const Token& token, std::size_t i) {
+        switch (token.kind) {
+        case Token::Kind::Name: counting.pushVariable(*counters[i]); break;
+        case Token::Kind::Constant: counting.push(token.constant.toInt()); break;
+        case Token::Kind::Operator: counting.apply(token.op); break;
+        default: counting.passOver(); break;
         }
     };
     try {
-        take(steps.front());
-        if (formula.assigns())
+        take(tokens.front(), 0);
+        if (assigns)
             counting.takeAsTarget();
-        for (auto step = steps.begin() + 1; step != steps.end(); ++step)
-            take(*step);
+        for (std::size_t i = 1; i < tokens.size(); ++i)
+            take(tokens[i], i);
     } catch (const StoryFault&) {
         failOperation();
         return Value();

@@ -259,8 +259,9 @@ bool Evaluation::findCounters(const std::vector<Token>& tokens,
         take(tokens.front(), 0);
         if (assigns)
             counting.takeAsTarget();
-        for (std::size_t i = 1; i < tokens.size(); ++i)
-            take(tokens[i], i);
+        std::size_t i = 1;
+        for (auto token = tokens.begin() + 1; token != tokens.end(); ++token)
+            take(*token, i++);
     } catch (const StoryFault&) {
         failOperation();
         return Value();

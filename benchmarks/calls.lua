@@ -1,4 +1,4 @@
--- The yardstick for MillionCalls in story_benchmarks.cpp: lua5.4 benchmarks/calls.lua
+-- The yardstick for MillionCalls and MillionSteps in story_benchmarks.cpp: lua5.4 benchmarks/calls.lua
 function step(s, i) return (s + i * 3) % 1000 end
 
 local start = os.clock()

@@ -70,6 +70,16 @@ void MillionCalls(benchmark::State& state) {
 }
 BENCHMARK(MillionCalls)->Unit(benchmark::kMillisecond);
 
+/// The same loop with the call written out: what each token and statement costs.
+void MillionSteps(benchmark::State& state) {
+    Session session(R"(
+        void main() { int s, i; for (i=0; i<1000000; i++) { s=(s+i*3)%1000; } write(s); })");
+    while (state.KeepRunning())
+        session.start();
+    session.check(state);
+}
+BENCHMARK(MillionSteps)->Unit(benchmark::kMillisecond);
+
 /// The heap that story, history and undo levels take.
 void TenThousandTurns(benchmark::State& state) {
     const auto heapInUse = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd); };

@@ -5,6 +5,8 @@
 #include "engine/postfix.hpp"
 #include "engine/strlib/charset.hpp"
 
+#include <algorithm>
+
 namespace orvel {
 namespace {
 
@@ -95,6 +97,16 @@ Token readToken(const std::string& text, SymbolTable& symbols) {
     return token;
 }
 
+bool mayBeCounted(const Token& token) {
+    switch (token.kind) {
+    case Token::Kind::Name: return token.path.empty() && !token.name.index;
+    case Token::Kind::Constant: return token.constant.isPlainNumber();
+    case Token::Kind::Operator:
+    case Token::Kind::Ignored: return true;
+    default: return false;
+    }
+}
+
 } // namespace
 
 Formula::Formula(std::string postfix) : text_(std::move(postfix)) {}
@@ -109,6 +121,8 @@ void Formula::cut(SymbolTable& symbols) const {
         if (token.kind == Token::Kind::Name && lastHas != std::string::npos)
             token.mayBeAttribute = text_.find(token.name.symbol.text()) <= lastHas;
     }
+    mayCount_ =
+        !tokens_.empty() && tokens_.size() <= longestCount && std::ranges::all_of(tokens_, mayBeCounted);
     isCut_ = true;
 }
 

@@ -29,12 +29,19 @@ public:
         return tokens_;
     }
 
+    /// Whether it holds nothing but plain names, integers and operators, and no more than longestCount of
+    /// them: then it can be worked out on integers alone when its names are integer variables. Valid once it
+    /// is cut.
+    bool mayCount() const { return mayCount_; }
+    static constexpr std::size_t longestCount = 32;
+
 private:
     void cut(SymbolTable& symbols) const;
 
     std::string text_;
     mutable std::vector<Token> tokens_;
     mutable bool isCut_ = false;
+    mutable bool mayCount_ = false;
 };
 
 /// A name in an expression, with the array index behind it if it has one.
@@ -60,6 +67,8 @@ struct Token {
     Operator op = Operator::Then;
     /// Whether a name that is found nowhere is an attribute for a `has` that follows.
     bool mayBeAttribute = false;
+    /// Of a name: where it stood among the variables when it was last looked up as an integer variable.
+    mutable std::uint16_t variableHint = 0;
     Value constant;
     Name name;
     /// The parts in front of the last "." of a dotted name.

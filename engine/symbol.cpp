@@ -10,7 +10,7 @@ SymbolTable::SymbolTable() {
 Symbol SymbolTable::intern(std::string_view text) {
     if (const Symbol known = find(text))
         return known;
-    const Symbol symbol(&texts_.emplace_back(text));
+    const Symbol symbol(&entries_.emplace_back(SymbolEntry{std::string(text)}));
     symbols_.emplace(symbol.text(), symbol);
     return symbol;
 }

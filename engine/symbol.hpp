@@ -11,33 +11,45 @@
 
 namespace orvel {
 
+/// What a symbol points at.
+struct SymbolEntry {
+    std::string text;
+    mutable bool namesVariable = false;
+};
+
 class Symbol {
 public:
     /// No symbol at all: it equals none that a table hands out, and has no text.
     Symbol() = default;
 
     // Two texts that every table has.
-    static Symbol empty() { return Symbol(&emptyText); }
-    static Symbol null() { return Symbol(&nullText); }
+    static Symbol empty() { return Symbol(&emptyEntry); }
+    static Symbol null() { return Symbol(&nullEntry); }
 
-    explicit operator bool() const { return text_ != nullptr; }
-    const std::string& text() const { return *text_; }
+    explicit operator bool() const { return entry_ != nullptr; }
+    const std::string& text() const { return entry_->text; }
     bool operator==(const Symbol&) const = default;
+
+    /// Whether some list of variables has ever held a variable of this name. Most names in expressions are
+    /// functions, objects or built-ins, which then need no search through the variables.
+    bool mayNameVariable() const { return entry_->namesVariable; }
+    void markAsVariable() const { entry_->namesVariable = true; }
 
     struct Hash {
         std::size_t operator()(Symbol symbol) const noexcept {
-            return std::hash<const void*>()(symbol.text_);
+            return std::hash<const void*>()(symbol.entry_);
         }
     };
 
 private:
     friend class SymbolTable;
-    explicit Symbol(const std::string* text) : text_(text) {}
+    using Entry = SymbolEntry;
+    explicit Symbol(const Entry* entry) : entry_(entry) {}
 
-    static inline const std::string emptyText;
-    static inline const std::string nullText = "NULL";
+    static inline const Entry emptyEntry;
+    static inline const Entry nullEntry{"NULL"};
 
-    const std::string* text_ = nullptr;
+    const Entry* entry_ = nullptr;
 };
 
 class SymbolTable {
@@ -49,7 +61,7 @@ public:
     Symbol find(std::string_view text) const;
 
 private:
-    std::deque<std::string> texts_;
+    std::deque<SymbolEntry> entries_;
     std::unordered_map<std::string_view, Symbol> symbols_;
 };
 

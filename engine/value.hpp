@@ -31,6 +31,9 @@ public:
     /// Nothing is ever converted: the text stays as it is.
     void setType(ValueType type) { type_ = type; }
 
+    /// An integer that is kept as a number, not as a text.
+    bool isPlainNumber() const { return isInteger() && isNumber(); }
+
     std::string text() const;
     std::int32_t toInt() const { return isNumber() ? number_ : parseInt(sharedText()); }
     /// The text as a name; no symbol when the story has no such name.

@@ -38,6 +38,7 @@ std::optional<std::string> tvarlist::declare(Symbol name, ValueType type, const 
 
 void tvarlist::appendVariable(Symbol name, ValueType type, std::size_t size) {
     keepContentsForUndo();
+    name.markAsVariable();
     contents_.index.append(name);
     contents_.layout.push_back({name, type, static_cast<std::uint32_t>(contents_.elements.size()),
                                 static_cast<std::uint32_t>(size)});
@@ -67,14 +68,6 @@ void tvarlist::truncate(std::size_t count) {
     contents_.elements.resize(contents_.layout[count].first);
     contents_.layout.resize(count);
     contents_.index.truncate(count);
-}
-
-bool tvarlist::assign(Symbol name, std::int32_t index, const Value& value) {
-    const Variable* variable = find(name);
-    if (!variable || !holds(*variable, index))
-        return false;
-    assign(*variable, index, value);
-    return true;
 }
 
 void tvarlist::writeValues(ByteWriter& file) const {

@@ -42,6 +42,19 @@ public:
         const std::size_t position = contents_.index.find(name);
         return position == SymbolIndex::none ? nullptr : &contents_.layout[position];
     }
+    /// The same, looking first where it stood the last time; the hint then tells where it stands now.
+    const Variable* find(Symbol name, std::uint16_t& hint) const {
+        // Names are unique within a list, so the name alone tells whether the hint still holds.
+        if (hint < contents_.layout.size() && contents_.layout[hint].name == name)
+            return &contents_.layout[hint];
+        // A name of a function or an object is none, and is seen as such at once.
+        if (!name.mayNameVariable())
+            return nullptr;
+        const Variable* variable = find(name);
+        if (variable)
+            hint = static_cast<std::uint16_t>(variable - contents_.layout.data());
+        return variable;
+    }
     bool exists(Symbol name) const { return find(name) != nullptr; }
 
     /// None for an index outside the variable. A plain variable has the one element 0.
@@ -53,7 +66,13 @@ public:
         return variable ? getValue(*variable, index) : nullptr;
     }
     /// The element keeps its type. Returns false when there is no such element.
-    [[nodiscard]] bool assign(Symbol name, std::int32_t index, const Value& value);
+    [[nodiscard]] bool assign(Symbol name, std::int32_t index, const Value& value) {
+        const Variable* variable = find(name);
+        if (!variable || !holds(*variable, index))
+            return false;
+        assign(*variable, index, value);
+        return true;
+    }
     /// The same for an element that is known to exist.
     void assign(const Variable& variable, std::int32_t index, const Value& value) {
         const std::size_t position = variable.first + index;

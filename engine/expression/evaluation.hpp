@@ -20,7 +20,14 @@ public:
     Evaluation(const Evaluation&) = delete;
     Evaluation& operator=(const Evaluation&) = delete;
 
-    Value run(const Formula& formula);
+    Value run(const Formula& formula) {
+        const std::vector<Token>& tokens = formula.tokens(tree_.symbols);
+        if (formula.mayCount() && !failed_) {
+            if (std::optional<Value> counted = count(tokens, formula.assigns()))
+                return std::move(*counted);
+        }
+        return runTokens(tokens, formula.assigns());
+    }
 
 private:
     /// One element of a variable.
@@ -31,9 +38,11 @@ private:
     };
 
     // expression.cpp
+    Value runTokens(const std::vector<Token>& tokens, bool assigns);
     void act(const Token& token, bool mayBeTarget);
     Value expandLiteral(const Token& token);
     void fail(std::string_view message);
+    void failOperation();
     [[noreturn]] void overflow();
 
     // names.cpp
@@ -55,6 +64,8 @@ private:
     void combine(Operator op);
     std::int32_t step(std::int32_t amount);
     static void store(const Place& place, const Value& value);
+    std::optional<Value> count(const std::vector<Token>& tokens, bool assigns);
+    bool findCounters(const std::vector<Token>& tokens, std::span<const tvarlist::Variable*> counters);
 
     std::size_t depth() const { return stack_.size() - base_; }
 

@@ -20,16 +20,16 @@ bool isVisibleToLiterals(Symbol variable, const tnode& context) {
 
 } // namespace
 
-Value Evaluation::run(const Formula& formula) {
+Value Evaluation::runTokens(const std::vector<Token>& tokens, bool assigns) {
     try {
-        bool mayBeTarget = formula.assigns();
-        for (const Token& token : formula.tokens(tree_.symbols)) {
+        bool mayBeTarget = assigns;
+        for (const Token& token : tokens) {
             if (failed_)
                 break;
             act(token, std::exchange(mayBeTarget, false));
         }
     } catch (const StoryFault&) {
-        fail(invalidOperation());
+        failOperation();
     } catch (const Abort&) {
         failed_ = true;
     }
@@ -82,8 +82,12 @@ void Evaluation::fail(std::string_view message) {
     runtime_.ReportError(line_, message);
 }
 
-void Evaluation::overflow() {
+void Evaluation::failOperation() {
     fail(invalidOperation());
+}
+
+void Evaluation::overflow() {
+    failOperation();
     throw NestingOverflow();
 }
 

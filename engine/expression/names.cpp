@@ -10,7 +10,8 @@ constexpr std::size_t maxWaitingLocals = 10 * maxArraySize;
 
 } // namespace
 
-void Evaluation::pushName(const Token& token, bool mayBeTarget) {
+// Inlined whole, as it stands in the way of every call.
+[[gnu::flatten]] void Evaluation::pushName(const Token& token, bool mayBeTarget) {
     const std::int32_t index = indexOf(token.name);
     if (failed_)
         return;
@@ -71,6 +72,8 @@ std::int32_t Evaluation::evaluateIndex(const Formula& index) {
 
 /// Looks from the context up to the root, then in the owner's class, then from the caller up.
 inline bool Evaluation::pushVariable(const Name& name, std::int32_t index) {
+    if (!name.variable.mayNameVariable())
+        return false;
     for (tnode* node = context_; node; node = node->parent()) {
         if (pushVariableOf(*node, name, index))
             return true;
@@ -93,6 +96,8 @@ inline bool Evaluation::pushVariableOf(tnode& node, const Name& name, std::int32
 }
 
 inline const Value* Evaluation::readVariable(const tnode& node, const Name& name, std::int32_t index) {
+    if (!name.variable.mayNameVariable())
+        return nullptr;
     const tvarlist::Variable* variable = node.variables.find(name.variable);
     if (!variable)
         return nullptr;

@@ -68,7 +68,8 @@ Value tinterpreter::callFromExpression(ProgramLine line, tnode& function, std::s
     return result_;
 }
 
-void tinterpreter::runStatements(tnode& function) {
+// Every story spends its time in the statement loop and the evaluations below: each is inlined whole.
+[[gnu::flatten]] void tinterpreter::runStatements(tnode& function) {
     if (++runtime_.callCount % callsBetweenMessageChecks == 0)
         runtime_.host.checkMessages();
 
@@ -175,13 +176,13 @@ void tinterpreter::execDeclaration(tnode& target, const tcode& statement) {
 }
 
 /// A failure stops the function, but only after this statement has done its work with the value 0.
-Value tinterpreter::evaluate(tnode& target, const tcode& statement, const Formula& formula) {
+[[gnu::flatten]] Value tinterpreter::evaluate(tnode& target, const tcode& statement, const Formula& formula) {
     Value value = evaluator_.evaluate(statement.line, target, formula);
     errorFlag_ |= evaluator_.failed();
     return value;
 }
 
-void tinterpreter::evalArgs(tnode& target, const tcode& statement) {
+[[gnu::flatten]] void tinterpreter::evalArgs(tnode& target, const tcode& statement) {
     try {
         const std::size_t count = std::min(statement.parameters.size(), slots_.size());
         for (std::size_t i = 0; i < count && !evaluator_.failed(); ++i)

@@ -42,6 +42,31 @@ TEST_F(Expressions, WrapAt32Bits) {
                      });
 }
 
+// Integer locals are worked out on plain numbers; a text among them, or a failure, must not tell the
+// difference.
+TEST_F(Expressions, CountWithLocalIntegersAsWithAnyValue) {
+    expectStatements("", {
+                             {"int a=7, b=2; a=a*b+a%b-a/b; write(a);", "12"},
+                             {"int a=1, b; b=a++ + a; write(b); write(a);", "32"},
+                             {"int a=1, b; b=++a*2; write(b); write(a);", "42"},
+                             {"int a=3, b; b=--a-a--; write(b); write(a);", "01"},
+                             {"int a=10; a+=5; a-=3; a*=2; a/=4; a%=4; write(a);", "2"},
+                             {"int a=3, b; b=a>2?a:0; write(b); b=a<=2?a:-1; write(b);", "3-1"},
+                             {"int a=5, b; b=!a+~a+(a==5)+(a!=5)+(a&&0)+(a||0); write(b);", "-4"},
+                             {"int a=2147483647; a++; write(a);", "-2147483648"},
+                             {"int a; write(a=4); write(a);", "44"},
+                             {"int i, n; for (i=0; i<5; i++) { n+=i; } write(n); write(i);", "105"},
+                             {"int a=5; string s=\"1\"; a=s+a; write(a); a=a+1; write(a);", "1516"},
+                             {"int a=007, b; b=a+1; write(b); write(a+a);", "8"
+                                                                            "14"},
+                             {"int a=7, b; a=a/b; write(1);", error("ungültige Operation")},
+                             {"int a=7, b; a%=b; write(a);", error("ungültige Operation")},
+                             {"int a=1; a=5++; write(a);", error("ungültige Operation")},
+                             {"int a=1; a=(a+1)++; write(a);", error("ungültige Operation")},
+                             {"int a=1; a=a+; write(a);", error("ungültige Operation")},
+                         });
+}
+
 TEST_F(Expressions, TreatEveryValueAsAText) {
     expectValues("string eins=\"1\", zehn=\"10\", null=\"05\"; int summe=1+2;", {
                                                                                     {"eins+2", "12"},

@@ -37,6 +37,10 @@ bool covers(std::string_view name, std::string_view path) {
     return stem(path) == name;
 }
 
+std::string angled(const std::string& header) {
+    return "<" + header + ">";
+}
+
 /// <vector>, <cstdint>: the standard library names its headers in lower case, without folder or extension.
 bool isStandard(const std::string& header) {
     static const std::regex standard("[a-z0-9_]+");
@@ -118,7 +122,7 @@ public:
             const std::string where = path + ":" + std::to_string(number) + ": ";
             if (match[1] == "<") {
                 if (!isStandard(header) && !opens(from->program->layers[from->layer], header))
-                    found.push_back(where + "<" + header + "> is not open to " + from->name);
+                    found.push_back(where + angled(header) + " is not open to " + from->name);
                 continue;
             }
             const std::optional<Place> to = placeOf(header);
@@ -188,7 +192,7 @@ TEST(Layers, CatchesWhatCompilesButDoesNotBelong) {
         const char* source;
         const char* stray; // empty when the include belongs where it is
     };
-    const Case cases[] = {
+    const std::vector<Case> cases{
         {"dosmachine/world/world.cpp", "#include <curses.h>\n",
          "world.cpp:1: <curses.h> is not open to dosmachine/world/"},
         {"dosmachine/platform/files.cpp", "#include <vector>\n  #  include <curses.h>\n",

@@ -4,10 +4,22 @@
 #include "engine/expression/builtins.hpp"
 #include "engine/runtime.hpp"
 
-#include <optional>
 #include <span>
 
 namespace orvel {
+
+class Counting;
+
+/// How counting an expression ended. Small enough to come back in registers.
+struct Counted {
+    enum class Outcome : std::uint8_t { Number, Assigned, Failed, HandedOver };
+
+    const tvarlist::Variable* target = nullptr;
+    std::int32_t number = 0;
+    /// Where the general way goes on.
+    std::uint16_t position = 0;
+    Outcome outcome = Outcome::Number;
+};
 
 class Evaluation {
 public:
@@ -22,11 +34,17 @@ public:
 
     Value run(const Formula& formula) {
         const std::vector<Token>& tokens = formula.tokens(tree_.symbols);
-        if (formula.mayCount() && !failed_) {
-            if (std::optional<Value> counted = count(tokens, formula.assigns()))
-                return std::move(*counted);
+        // An expression aimed at an object may go on in the calling function: it is never counted.
+        if (!formula.mayCount() || failed_ || context_->caller)
+            return runTokens(tokens, 0, formula.assigns());
+        const Counted counted = count(tokens, formula.assigns());
+        switch (counted.outcome) {
+        case Counted::Outcome::Number: return Value(counted.number);
+        case Counted::Outcome::Assigned: return context_->variables.firstValue(*counted.target);
+        case Counted::Outcome::Failed: return {};
+        case Counted::Outcome::HandedOver: break;
         }
-        return runTokens(tokens, formula.assigns());
+        return runTokens(tokens, counted.position, formula.assigns());
     }
 
 private:
@@ -38,7 +56,8 @@ private:
     };
 
     // expression.cpp
-    Value runTokens(const std::vector<Token>& tokens, bool assigns);
+    /// Goes on from the token `first`, with what the tokens before it left.
+    Value runTokens(const std::vector<Token>& tokens, std::size_t first, bool assigns);
     void act(const Token& token, bool mayBeTarget);
     Value expandLiteral(const Token& token);
     void fail(std::string_view message);
@@ -64,8 +83,10 @@ private:
     void combine(Operator op);
     std::int32_t step(std::int32_t amount);
     static void store(const Place& place, const Value& value);
-    std::optional<Value> count(const std::vector<Token>& tokens, bool assigns);
-    bool findCounters(const std::vector<Token>& tokens, std::span<const tvarlist::Variable*> counters);
+    Counted count(const std::vector<Token>& tokens, bool assigns);
+    void handOver(const Counting& counting);
+    bool takeBack(Counting& counting);
+    bool callsStoryFunction(const Token& token);
 
     std::size_t depth() const { return stack_.size() - base_; }
 

@@ -20,13 +20,13 @@ bool isVisibleToLiterals(Symbol variable, const tnode& context) {
 
 } // namespace
 
-Value Evaluation::runTokens(const std::vector<Token>& tokens, bool assigns) {
+Value Evaluation::runTokens(const std::vector<Token>& tokens, std::size_t first, bool assigns) {
     try {
-        bool mayBeTarget = assigns;
-        for (const Token& token : tokens) {
+        bool mayBeTarget = assigns && first == 0;
+        for (auto token = tokens.begin() + static_cast<std::ptrdiff_t>(first); token != tokens.end(); ++token) {
             if (failed_)
                 break;
-            act(token, std::exchange(mayBeTarget, false));
+            act(*token, std::exchange(mayBeTarget, false));
         }
     } catch (const StoryFault&) {
         failOperation();

@@ -3,6 +3,8 @@
 
 #include "engine/interpreter/interpreter.hpp"
 
+#include <optional>
+
 namespace orvel {
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <compare>
+#include <functional>
 
 namespace orvel {
 namespace {
@@ -18,10 +19,26 @@ std::strong_ordering order(const Value& left, const Value& right) {
     return left.isInteger() ? left.toInt() <=> right.toInt() : left.compareText(right);
 }
 
-std::int64_t calculate(Operator op, std::int64_t left, std::int64_t right) {
-    const auto bits = static_cast<std::uint32_t>(left);
-    const auto shift = static_cast<std::uint32_t>(right) % 32;
+std::int64_t quotient(std::int64_t left, std::int64_t right) {
+    return left / divisor(right);
+}
+std::int64_t remainder(std::int64_t left, std::int64_t right) {
+    return left % divisor(right);
+}
+std::int64_t shiftedLeft(std::int64_t left, std::int64_t right) {
+    return static_cast<std::uint32_t>(left) << (static_cast<std::uint32_t>(right) % 32);
+}
+std::int64_t shiftedRight(std::int64_t left, std::int64_t right) {
+    return static_cast<std::uint32_t>(left) >> (static_cast<std::uint32_t>(right) % 32);
+}
+std::int64_t bothTrue(std::int64_t left, std::int64_t right) {
+    return left != 0 && right != 0;
+}
+std::int64_t eitherTrue(std::int64_t left, std::int64_t right) {
+    return left != 0 || right != 0;
+}
 
+std::int64_t calculate(Operator op, std::int64_t left, std::int64_t right) {
     switch (op) {
     case Operator::Add:
     case Operator::AddAssign: return left + right;
@@ -30,14 +47,14 @@ std::int64_t calculate(Operator op, std::int64_t left, std::int64_t right) {
     case Operator::Multiply:
     case Operator::MultiplyAssign: return left * right;
     case Operator::Divide:
-    case Operator::DivideAssign: return left / divisor(right);
+    case Operator::DivideAssign: return quotient(left, right);
     case Operator::Remainder:
-    case Operator::RemainderAssign: return left % divisor(right);
+    case Operator::RemainderAssign: return remainder(left, right);
     case Operator::BitAnd: return left & right;
     case Operator::BitOr: return left | right;
     case Operator::BitXor: return left ^ right;
-    case Operator::ShiftLeft: return bits << shift;
-    case Operator::ShiftRight: return bits >> shift;
+    case Operator::ShiftLeft: return shiftedLeft(left, right);
+    case Operator::ShiftRight: return shiftedRight(left, right);
     default: throw StoryFault();
     }
 }
@@ -56,58 +73,131 @@ std::int32_t integerResult(Operator op, const Value& left, const Value& right) {
     }
 }
 
-/// What integerResult gives for two integers kept as numbers.
-std::int32_t numberResult(Operator op, std::int32_t left, std::int32_t right) {
-    switch (op) {
-    case Operator::Equal: return left == right;
-    case Operator::NotEqual: return left != right;
-    case Operator::Less: return left < right;
-    case Operator::Greater: return left > right;
-    case Operator::LessOrEqual: return left <= right;
-    case Operator::GreaterOrEqual: return left >= right;
-    case Operator::And: return left != 0 && right != 0;
-    case Operator::Or: return left != 0 || right != 0;
-    default: return wrapped(calculate(op, left, right));
-    }
+bool joinsTexts(Operator op, const Value& left, const Value& right) {
+    return (op == Operator::Add && !(left.isInteger() && right.isInteger())) ||
+           (op == Operator::AddAssign && !left.isInteger());
 }
+
+} // namespace
 
 /// One run through an expression that only counts: integer variables of one list, integers and operators.
 /// It keeps the values as plain integers and otherwise does what the operators below do, failures included.
+/// The numbers stand in room of the caller's, so that the rest can be kept in registers.
 class Counting {
 public:
-    explicit Counting(tvarlist& variables) : variables_(variables) {}
+    Counting(tvarlist& variables, std::span<std::int32_t> room)
+        : variables_(variables), bottom_(room.data()), top_(room.data()) {}
 
-    void pushVariable(const tvarlist::Variable& variable) {
-        push(variables_.getValue(variable)->toInt());
-        last_ = &variable;
+    /// False, with nothing done, when the name is no variable of the list that holds an integer.
+    bool pushVariable(const Token& token) {
+        const tvarlist::Variable* variable = variables_.find(token.name.variable, token.variableHint);
+        if (!variable || variable->type != ValueType::Integer)
+            return false;
+        const Value& value = variables_.firstValue(*variable);
+        if (!value.isPlainNumber())
+            return false;
+        push(value.toInt());
+        last_ = variable;
+        return true;
     }
     void push(std::int32_t number) {
-        numbers_[size_++] = number;
+        *top_++ = number;
         last_ = nullptr;
     }
     void takeAsTarget() { target_ = last_; }
     void passOver() { last_ = nullptr; }
-    void apply(Operator op);
+
+    /// One switch for all, as each further one costs a jump that is hard to foresee.
+    void apply(Operator op) {
+        switch (op) {
+        case Operator::NextArgument:
+        case Operator::Then: break;
+        case Operator::Else: {
+            const std::int32_t* operands = top(3);
+            replaceTop(3, operands[0] != 0 ? operands[1] : operands[2]);
+            break;
+        }
+        case Operator::Not: replaceTop(1, *top(1) == 0); break;
+        case Operator::Complement: replaceTop(1, ~*top(1)); break;
+        case Operator::PostIncrement: step(1); break;
+        case Operator::PostDecrement: step(-1); break;
+        case Operator::PreIncrement: replaceTop(1, step(1)); break;
+        case Operator::PreDecrement: replaceTop(1, step(-1)); break;
+        case Operator::Assign: assign(top(2)[1]); break;
+
+        case Operator::Add: combine(std::plus<std::int64_t>()); break;
+        case Operator::Subtract: combine(std::minus<std::int64_t>()); break;
+        case Operator::Multiply: combine(std::multiplies<std::int64_t>()); break;
+        case Operator::Divide: combine(quotient); break;
+        case Operator::Remainder: combine(remainder); break;
+        case Operator::BitAnd: combine(std::bit_and<std::int64_t>()); break;
+        case Operator::BitOr: combine(std::bit_or<std::int64_t>()); break;
+        case Operator::BitXor: combine(std::bit_xor<std::int64_t>()); break;
+        case Operator::ShiftLeft: combine(shiftedLeft); break;
+        case Operator::ShiftRight: combine(shiftedRight); break;
+        case Operator::Equal: combine(std::equal_to<std::int64_t>()); break;
+        case Operator::NotEqual: combine(std::not_equal_to<std::int64_t>()); break;
+        case Operator::Less: combine(std::less<std::int64_t>()); break;
+        case Operator::Greater: combine(std::greater<std::int64_t>()); break;
+        case Operator::LessOrEqual: combine(std::less_equal<std::int64_t>()); break;
+        case Operator::GreaterOrEqual: combine(std::greater_equal<std::int64_t>()); break;
+        case Operator::And: combine(bothTrue); break;
+        case Operator::Or: combine(eitherTrue); break;
+
+        case Operator::AddAssign: assign(calculated(std::plus<std::int64_t>())); break;
+        case Operator::SubtractAssign: assign(calculated(std::minus<std::int64_t>())); break;
+        case Operator::MultiplyAssign: assign(calculated(std::multiplies<std::int64_t>())); break;
+        case Operator::DivideAssign: assign(calculated(quotient)); break;
+        case Operator::RemainderAssign: assign(calculated(remainder)); break;
+        }
+        last_ = nullptr;
+    }
 
     /// Throws StoryFault when the expression leaves nothing and assigns nothing.
-    Value result() const {
-        if (size_ > 0)
-            return Value(numbers_[size_ - 1]);
+    Counted result() const {
+        if (top_ != bottom_)
+            return {.number = top_[-1]};
         if (!target_)
             throw StoryFault();
-        return *variables_.getValue(*target_);
+        return {.target = target_, .outcome = Counted::Outcome::Assigned};
     }
+
+    // What the general way needs to go on, and to give back.
+    std::span<const std::int32_t> numbers() const { return {bottom_, top_}; }
+    void clear() {
+        top_ = bottom_;
+        last_ = nullptr;
+    }
+    const tvarlist::Variable* target() const { return target_; }
+    /// The variable that the previous token named.
+    const tvarlist::Variable* last() const { return last_; }
 
 private:
     /// Throws StoryFault when there are fewer, as the stack of values does.
-    std::int32_t* top(std::size_t count) {
-        if (count > size_)
+    std::int32_t* top(std::ptrdiff_t count) {
+        if (count > top_ - bottom_)
             throw StoryFault();
-        return &numbers_[size_ - count];
+        return top_ - count;
     }
-    void replaceTop(std::size_t count, std::int32_t number) {
-        size_ -= count;
+    void replaceTop(std::ptrdiff_t count, std::int32_t number) {
+        top_ -= count;
         push(number);
+    }
+    /// The two topmost give way to the result.
+    template <class Calculation>
+    void combine(Calculation calculation) {
+        const std::int32_t number = calculated(calculation);
+        replaceTop(2, number);
+    }
+    template <class Calculation>
+    std::int32_t calculated(Calculation calculation) {
+        const std::int32_t* operands = top(2);
+        return wrapped(calculation(std::int64_t{operands[0]}, std::int64_t{operands[1]}));
+    }
+    /// An assignment leaves nothing on the stack.
+    void assign(std::int32_t number) {
+        store(target_, number);
+        top_ -= 2;
     }
     void store(const tvarlist::Variable* variable, std::int32_t number) {
         if (!variable)
@@ -121,51 +211,11 @@ private:
     }
 
     tvarlist& variables_;
-    std::array<std::int32_t, Formula::longestCount> numbers_;
-    std::size_t size_ = 0;
+    std::int32_t* bottom_;
+    std::int32_t* top_;
     const tvarlist::Variable* target_ = nullptr;
     const tvarlist::Variable* last_ = nullptr;
 };
-
-void Counting::apply(Operator op) {
-    switch (op) {
-    case Operator::NextArgument:
-    case Operator::Then: break;
-    case Operator::Else: {
-        const std::int32_t* operands = top(3);
-        replaceTop(3, operands[0] != 0 ? operands[1] : operands[2]);
-        break;
-    }
-    case Operator::Not: replaceTop(1, *top(1) == 0); break;
-    case Operator::Complement: replaceTop(1, ~*top(1)); break;
-    case Operator::PostIncrement: step(1); break;
-    case Operator::PostDecrement: step(-1); break;
-    case Operator::PreIncrement: replaceTop(1, step(1)); break;
-    case Operator::PreDecrement: replaceTop(1, step(-1)); break;
-    case Operator::Assign:
-        store(target_, top(2)[1]);
-        size_ -= 2;
-        break;
-    default: {
-        const std::int32_t* operands = top(2);
-        const std::int32_t number = numberResult(op, operands[0], operands[1]);
-        if (isAssignment(op)) {
-            store(target_, number);
-            size_ -= 2;
-        } else {
-            replaceTop(2, number);
-        }
-    }
-    }
-    last_ = nullptr;
-}
-
-bool joinsTexts(Operator op, const Value& left, const Value& right) {
-    return (op == Operator::Add && !(left.isInteger() && right.isInteger())) ||
-           (op == Operator::AddAssign && !left.isInteger());
-}
-
-} // namespace
 
 void Evaluation::apply(Operator op) {
     switch (op) {
@@ -220,53 +270,83 @@ void Evaluation::store(const Place& place, const Value& value) {
         throw StoryFault();
 }
 
-/// The variables that the names stand for, or false when a name is no integer variable of the context that
-/// holds a number. Looked up once: nothing in an expression that only counts adds or removes a variable.
-bool Evaluation::findCounters(const std::vector<Token>& tokens,
-                              std::span<const tvarlist::Variable*> counters) {
-    const tvarlist& variables = context_->variables;
-    // From the last: a call's name stands behind its arguments.
-    for (std::size_t i = tokens.size(); i-- > 0;) {
-        const Token& token = tokens[i];
-        if (token.kind != Token::Kind::Name)
-            continue;
-        const tvarlist::Variable* variable = variables.find(token.name.variable, token.variableHint);
-        if (!variable || variable->type != ValueType::Integer ||
-            !variables.getValue(*variable)->isPlainNumber())
-            return false;
-        counters[i] = variable;
-    }
-    return true;
-}
-
-/// Most expressions in loops only count. They give the same as token by token, without a single text.
-[[gnu::flatten]] std::optional<Value> Evaluation::count(const std::vector<Token>& tokens, bool assigns) {
-    // An expression aimed at an object may go on in the calling function.
-    std::array<const tvarlist::Variable*, Formula::longestCount> counters;
-    if (context_->caller || !findCounters(tokens, counters))
-        return std::nullopt;
-
-    Counting counting(context_->variables);
-    const auto take = [&](const Token& token, std::size_t i) {
+/// Most expressions in loops only count, and give the same as token by token without a single text. From
+/// the first name that is neither an integer variable of the context nor a story function giving an integer,
+/// the general way takes over with the numbers counted so far on the stack; `counted` tells where.
+[[gnu::flatten]] Counted Evaluation::count(const std::vector<Token>& tokens, bool assigns) {
+    std::array<std::int32_t, Formula::longestCount> room;
+    Counting counting(context_->variables, room);
+    Counted counted;
+    // False where the general way takes over: at the token, or behind it.
+    const auto take = [&](const Token& token) {
         switch (token.kind) {
-        case Token::Kind::Name: counting.pushVariable(*counters[i]); break;
+        case Token::Kind::Name:
+            if (counting.pushVariable(token))
+                return true;
+            counted.outcome = Counted::Outcome::HandedOver;
+            counted.position = static_cast<std::uint16_t>(&token - tokens.data());
+            handOver(counting);
+            if (!callsStoryFunction(token))
+                return false;
+            ++counted.position;
+            return takeBack(counting);
         case Token::Kind::Constant: counting.push(token.constant.toInt()); break;
         case Token::Kind::Operator: counting.apply(token.op); break;
         default: counting.passOver(); break;
         }
+        return true;
     };
     try {
-        take(tokens.front(), 0);
+        if (!take(tokens.front()))
+            return counted;
         if (assigns)
             counting.takeAsTarget();
-        std::size_t i = 1;
-        for (auto token = tokens.begin() + 1; token != tokens.end(); ++token)
-            take(*token, i++);
+        for (auto token = tokens.begin() + 1; token != tokens.end(); ++token) {
+            if (!take(*token))
+                return counted;
+        }
     } catch (const StoryFault&) {
         failOperation();
-        return Value();
+        return {.outcome = Counted::Outcome::Failed};
+    } catch (const Abort&) {
+        failed_ = true;
+        return {.outcome = Counted::Outcome::Failed};
     }
     return counting.result();
+}
+
+/// Puts the numbers on the stack as the tokens before would have left them.
+void Evaluation::handOver(const Counting& counting) {
+    for (const std::int32_t number : counting.numbers())
+        push(Value(number));
+    const tvarlist::Variable* target = counting.target();
+    target_ = target ? Place{context_, target->name, 0} : Place{};
+    const tvarlist::Variable* last = counting.last();
+    lastVariable_ = last ? Place{context_, last->name, 0} : Place{};
+}
+
+/// After a call: counting goes on when all on the stack is a number again.
+bool Evaluation::takeBack(Counting& counting) {
+    if (failed_ || !stack_.back().isPlainNumber())
+        return false;
+    counting.clear();
+    for (const Value& value : std::span(stack_).last(depth()))
+        counting.push(value.toInt());
+    drop(depth());
+    lastVariable_ = {};
+    return true;
+}
+
+/// A name that no list of variables has ever held, of a function, calls it as the general way does.
+bool Evaluation::callsStoryFunction(const Token& token) {
+    if (token.name.variable.mayNameVariable())
+        return false;
+    tnode* function = context_->findUp(token.name.symbol);
+    if (!function || !function->isFunction())
+        return false;
+    lastVariable_ = {};
+    callStoryFunction(*function);
+    return true;
 }
 
 } // namespace orvel

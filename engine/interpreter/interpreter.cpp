@@ -74,10 +74,12 @@ Value tinterpreter::callFromExpression(ProgramLine line, tnode& function, std::s
         runtime_.host.checkMessages();
 
     statements_ = &function.code->statements;
+    // Nothing changes a function's statements while it runs.
+    const std::span<const tcode> statements = *statements_;
     blockDepth_ = 0;
     loops_.clear();
-    for (pc_ = 0; !errorFlag_ && pc_ < statements_->size(); ++pc_) {
-        const tcode& statement = (*statements_)[pc_];
+    for (pc_ = 0; !errorFlag_ && pc_ < statements.size(); ++pc_) {
+        const tcode& statement = statements[pc_];
         try {
             if (statement.aim == Aim::Function)
                 execute(function, statement);
@@ -184,9 +186,12 @@ void tinterpreter::execDeclaration(tnode& target, const tcode& statement) {
 
 [[gnu::flatten]] void tinterpreter::evalArgs(tnode& target, const tcode& statement) {
     try {
-        const std::size_t count = std::min(statement.parameters.size(), slots_.size());
-        for (std::size_t i = 0; i < count && !evaluator_.failed(); ++i)
-            slots_[i] = evaluate(target, statement, statement.parameters[i]);
+        const std::size_t count = std::min(statement.parameters.size(), evaluatedParameterCount);
+        for (std::size_t i = 0; i < count && !evaluator_.failed(); ++i) {
+            Value value = evaluate(target, statement, statement.parameters[i]);
+            if (i < slots_.size())
+                slots_[i] = std::move(value);
+        }
     } catch (const StoryFault&) {
         fail(statement.line, "Falsche Anzahl von Parametern oder Syntaxfehler");
     }

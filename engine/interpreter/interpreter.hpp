@@ -128,10 +128,10 @@ private:
     std::vector<SwitchSlot> switchSlots_;
     std::size_t switchIndex_ = switchSlotCount - 1;
 
-    /// The values of a statement's parameters. A slot that it does not fill keeps its earlier value, and a
-    /// parameter behind the last slot is never evaluated.
-    static constexpr std::size_t parameterSlotCount = 4;
-    std::array<Value, parameterSlotCount> slots_;
+    /// The values of a statement's parameters. A slot that it does not fill keeps its earlier value. A fourth
+    /// parameter is evaluated for what it does, though no statement reads its value; one behind it never is.
+    static constexpr std::size_t evaluatedParameterCount = 4;
+    std::array<Value, 3> slots_;
     Value result_;
 };
 

@@ -61,9 +61,7 @@ void tvarlist::copyTo(tvarlist& destination) const {
     destination.contents_ = contents_;
 }
 
-void tvarlist::truncate(std::size_t count) {
-    if (count >= contents_.layout.size())
-        return;
+void tvarlist::dropBehind(std::size_t count) {
     keepContentsForUndo();
     contents_.elements.resize(contents_.layout[count].first);
     contents_.layout.resize(count);

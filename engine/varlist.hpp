@@ -35,7 +35,10 @@ public:
     void deleteVariable(Symbol name);
     void copyTo(tvarlist& destination) const;
     /// Drops the variables behind the first `count`.
-    void truncate(std::size_t count);
+    void truncate(std::size_t count) {
+        if (count < contents_.layout.size())
+            dropBehind(count);
+    }
 
     /// Valid until the list gains or loses a variable.
     const Variable* find(Symbol name) const {
@@ -107,6 +110,7 @@ private:
     }
 
     void appendVariable(Symbol name, ValueType type, std::size_t size);
+    void dropBehind(std::size_t count);
 
     bool undoLacks(UndoStack::Stamp stamp) const { return undoStack_ && undoStack_->lacks(stamp); }
     void keepContentsForUndo() {

@@ -4,17 +4,15 @@
 #include "engine/expression/builtins.hpp"
 #include "engine/runtime.hpp"
 
+#include <optional>
 #include <span>
 
 namespace orvel {
 
-class Counting;
-
 /// How counting an expression ended. Small enough to come back in registers.
 struct Counted {
-    enum class Outcome : std::uint8_t { Number, Assigned, Failed, HandedOver };
+    enum class Outcome : std::uint8_t { Number, Failed, HandedOver };
 
-    const tvarlist::Variable* target = nullptr;
     std::int32_t number = 0;
     /// Where the general way goes on.
     std::uint16_t position = 0;
@@ -40,7 +38,6 @@ public:
         const Counted counted = count(tokens, formula.assigns());
         switch (counted.outcome) {
         case Counted::Outcome::Number: return Value(counted.number);
-        case Counted::Outcome::Assigned: return context_->variables.firstValue(*counted.target);
         case Counted::Outcome::Failed: return {};
         case Counted::Outcome::HandedOver: break;
         }
@@ -84,8 +81,9 @@ private:
     std::int32_t step(std::int32_t amount);
     static void store(const Place& place, const Value& value);
     Counted count(const std::vector<Token>& tokens, bool assigns);
-    void handOver(const Counting& counting);
-    bool takeBack(Counting& counting);
+    void handOver(std::span<const std::int32_t> numbers, const tvarlist::Variable* target,
+                  const tvarlist::Variable* last);
+    std::optional<std::size_t> takeBack(std::span<std::int32_t> room);
     bool callsStoryFunction(const Token& token);
 
     std::size_t depth() const { return stack_.size() - base_; }

@@ -4,6 +4,7 @@
 #include <array>
 #include <compare>
 #include <functional>
+#include <optional>
 
 namespace orvel {
 namespace {
@@ -153,19 +154,21 @@ public:
         last_ = nullptr;
     }
 
-    /// Throws StoryFault when the expression leaves nothing and assigns nothing.
+    /// Throws StoryFault when the expression leaves nothing and assigns nothing. An expression that leaves
+    /// nothing has assigned last, and its value is what the target got.
     Counted result() const {
         if (top_ != bottom_)
             return {.number = top_[-1]};
         if (!target_)
             throw StoryFault();
-        return {.target = target_, .outcome = Counted::Outcome::Assigned};
+        return {.number = assigned_};
     }
 
     // What the general way needs to go on, and to give back.
     std::span<const std::int32_t> numbers() const { return {bottom_, top_}; }
-    void clear() {
-        top_ = bottom_;
+    /// With that many numbers in the room.
+    void restart(std::size_t count) {
+        top_ = bottom_ + count;
         last_ = nullptr;
     }
     const tvarlist::Variable* target() const { return target_; }
@@ -197,6 +200,7 @@ private:
     /// An assignment leaves nothing on the stack.
     void assign(std::int32_t number) {
         store(target_, number);
+        assigned_ = number;
         top_ -= 2;
     }
     void store(const tvarlist::Variable* variable, std::int32_t number) {
@@ -215,6 +219,7 @@ private:
     std::int32_t* top_;
     const tvarlist::Variable* target_ = nullptr;
     const tvarlist::Variable* last_ = nullptr;
+    std::int32_t assigned_ = 0;
 };
 
 void Evaluation::apply(Operator op) {
@@ -280,16 +285,22 @@ void Evaluation::store(const Place& place, const Value& value) {
     // False where the general way takes over: at the token, or behind it.
     const auto take = [&](const Token& token) {
         switch (token.kind) {
-        case Token::Kind::Name:
+        case Token::Kind::Name: {
             if (counting.pushVariable(token))
                 return true;
             counted.outcome = Counted::Outcome::HandedOver;
             counted.position = static_cast<std::uint16_t>(&token - tokens.data());
-            handOver(counting);
+            // Nothing of the counting but its numbers leaves this function, so that it can stay in registers.
+            handOver(counting.numbers(), counting.target(), counting.last());
             if (!callsStoryFunction(token))
                 return false;
             ++counted.position;
-            return takeBack(counting);
+            if (const std::optional<std::size_t> count = takeBack(room)) {
+                counting.restart(*count);
+                return true;
+            }
+            return false;
+        }
         case Token::Kind::Constant: counting.push(token.constant.toInt()); break;
         case Token::Kind::Operator: counting.apply(token.op); break;
         default: counting.passOver(); break;
@@ -316,29 +327,28 @@ void Evaluation::store(const Place& place, const Value& value) {
 }
 
 /// Puts the numbers on the stack as the tokens before would have left them.
-void Evaluation::handOver(const Counting& counting) {
-    for (const std::int32_t number : counting.numbers())
+[[gnu::noinline]] void Evaluation::handOver(std::span<const std::int32_t> numbers,
+                                            const tvarlist::Variable* target, const tvarlist::Variable* last) {
+    for (const std::int32_t number : numbers)
         push(Value(number));
-    const tvarlist::Variable* target = counting.target();
     target_ = target ? Place{context_, target->name, 0} : Place{};
-    const tvarlist::Variable* last = counting.last();
     lastVariable_ = last ? Place{context_, last->name, 0} : Place{};
 }
 
-/// After a call: counting goes on when all on the stack is a number again.
-bool Evaluation::takeBack(Counting& counting) {
+/// After a call: counting goes on when all on the stack is a number again. Gives how many there are.
+[[gnu::noinline]] std::optional<std::size_t> Evaluation::takeBack(std::span<std::int32_t> room) {
     if (failed_ || !stack_.back().isPlainNumber())
-        return false;
-    counting.clear();
-    for (const Value& value : std::span(stack_).last(depth()))
-        counting.push(value.toInt());
-    drop(depth());
+        return std::nullopt;
+    const std::size_t count = depth();
+    for (std::size_t i = 0; i < count; ++i)
+        room[i] = stack_[base_ + i].toInt();
+    drop(count);
     lastVariable_ = {};
-    return true;
+    return count;
 }
 
 /// A name that no list of variables has ever held, of a function, calls it as the general way does.
-bool Evaluation::callsStoryFunction(const Token& token) {
+[[gnu::noinline]] bool Evaluation::callsStoryFunction(const Token& token) {
     if (token.name.variable.mayNameVariable())
         return false;
     tnode* function = context_->findUp(token.name.symbol);

@@ -131,7 +131,7 @@ private:
     /// The values of a statement's parameters. A slot that it does not fill keeps its earlier value. A fourth
     /// parameter is evaluated for what it does, though no statement reads its value; one behind it never is.
     static constexpr std::size_t evaluatedParameterCount = 4;
-    std::array<Value, 3> slots_;
+    std::array<Value, 3> slots_{Value(), Value(), Value()};
     Value result_;
 };
 

@@ -34,23 +34,32 @@ targslist::targslist(std::string_view text, ProgramLine line, SymbolTable& symbo
         throw LoadError(line, "ungülte Argumentenliste"_de);
 }
 
-std::optional<std::string> targslist::bind(std::span<const Value> arguments, tvarlist& variables) const {
+template <class Argument>
+std::optional<std::string> targslist::bindAll(std::span<const Argument> arguments, tvarlist& variables) const {
     // As a rule the parameters are still there from the call before.
     std::size_t kept = 0;
     for (const tvarlist::Variable& variable : variables.layout()) {
         if (kept == count() || kept == arguments.size() || variable.size != 1 ||
             variable.name != parameters_[kept].name || variable.type != parameters_[kept].type)
             break;
-        variables.assign(variable, 0, arguments[kept++]);
+        variables.assign(variable, 0, Value(arguments[kept++]));
     }
     variables.truncate(kept);
 
     for (std::size_t i = kept; i < count(); ++i) {
-        const Value value = i < arguments.size() ? arguments[i] : defaultValueOfType(ValueType::String);
+        const Value value = i < arguments.size() ? Value(arguments[i]) : defaultValueOfType(ValueType::String);
         if (auto error = variables.declare(parameters_[i].name, parameters_[i].type, value))
             return error;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> targslist::bind(std::span<const Value> arguments, tvarlist& variables) const {
+    return bindAll(arguments, variables);
+}
+
+std::optional<std::string> targslist::bind(std::span<const std::int32_t> arguments, tvarlist& variables) const {
+    return bindAll(arguments, variables);
 }
 
 } // namespace orvel

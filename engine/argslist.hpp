@@ -25,8 +25,14 @@ public:
     /// surplus one is ignored. Returns what went wrong, if anything.
     [[nodiscard]] std::optional<std::string> bind(std::span<const Value> arguments,
                                                   tvarlist& variables) const;
+    /// The same for integers, as an expression that counts has them.
+    [[nodiscard]] std::optional<std::string> bind(std::span<const std::int32_t> arguments,
+                                                  tvarlist& variables) const;
 
 private:
+    template <class Argument>
+    std::optional<std::string> bindAll(std::span<const Argument> arguments, tvarlist& variables) const;
+
     struct targ {
         Symbol name;
         ValueType type;

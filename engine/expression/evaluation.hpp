@@ -4,7 +4,6 @@
 #include "engine/expression/builtins.hpp"
 #include "engine/runtime.hpp"
 
-#include <optional>
 #include <span>
 
 namespace orvel {
@@ -71,6 +70,8 @@ private:
     bool pushVariableOf(tnode& node, const Name& name, std::int32_t index);
     const Value* readVariable(const tnode& node, const Name& name, std::int32_t index);
     void pushOtherName(const Token& token, std::int32_t index, tnode& node, tnode* child);
+    template <class Arguments>
+    Value callWith(tnode& function, Arguments arguments);
     void callStoryFunction(tnode& function);
     void callBuiltin(const tafunction& builtin, tnode& node, const Place& lastArgument);
 
@@ -83,8 +84,8 @@ private:
     Counted count(const std::vector<Token>& tokens, bool assigns);
     void handOver(std::span<const std::int32_t> numbers, const tvarlist::Variable* target,
                   const tvarlist::Variable* last);
-    std::optional<std::size_t> takeBack(std::span<std::int32_t> room);
-    bool callsStoryFunction(const Token& token);
+    tnode* storyFunctionNamed(const Token& token) const;
+    Value callCounted(tnode& function, std::span<const std::int32_t> arguments);
 
     std::size_t depth() const { return stack_.size() - base_; }
 

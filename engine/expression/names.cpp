@@ -130,7 +130,10 @@ void Evaluation::pushOtherName(const Token& token, std::int32_t index, tnode& no
     fail(unknownIdentifier(name.text()));
 }
 
-void Evaluation::callStoryFunction(tnode& function) {
+/// Every call of a story function from an expression: the checks, the call and the type of its result.
+/// `arguments` gives as many as the function has parameters, or throws StoryFault when there are fewer.
+template <class Arguments>
+Value Evaluation::callWith(tnode& function, Arguments arguments) {
     // A runaway recursion with a large array would use up the memory long before it reaches its depth.
     const std::size_t locals = (context_->caller ? context_->caller : context_)->variables.elementCount();
     const ScopedValue waiting(runtime_.waitingLocals, runtime_.waitingLocals + locals);
@@ -139,10 +142,24 @@ void Evaluation::callStoryFunction(tnode& function) {
     // The call may aim statements of its own at the object that this expression is aimed at.
     const ScopedValue keptCaller(context_->caller, context_->caller);
 
-    const std::size_t arity = function.code->arguments.count();
-    Value result = tinterpreter(runtime_).callFromExpression(line_, function, top(arity));
+    Value result = tinterpreter(runtime_).callFromExpression(line_, function,
+                                                             arguments(function.code->arguments.count()));
     result.setType(function.code->resultType);
-    replaceTop(arity, std::move(result));
+    return result;
+}
+
+void Evaluation::callStoryFunction(tnode& function) {
+    Value result = callWith(function, [this](std::size_t arity) { return std::span<const Value>(top(arity)); });
+    replaceTop(function.code->arguments.count(), std::move(result));
+}
+
+/// The same with the topmost of the numbers that an expression has counted.
+Value Evaluation::callCounted(tnode& function, std::span<const std::int32_t> numbers) {
+    return callWith(function, [numbers](std::size_t arity) {
+        if (arity > numbers.size())
+            throw StoryFault();
+        return numbers.last(arity);
+    });
 }
 
 void Evaluation::callBuiltin(const tafunction& builtin, tnode& node, const Place& lastArgument) {

@@ -4,7 +4,6 @@
 #include <array>
 #include <compare>
 #include <functional>
-#include <optional>
 
 namespace orvel {
 namespace {
@@ -166,10 +165,10 @@ public:
 
     // What the general way needs to go on, and to give back.
     std::span<const std::int32_t> numbers() const { return {bottom_, top_}; }
-    /// With that many numbers in the room.
-    void restart(std::size_t count) {
-        top_ = bottom_ + count;
-        last_ = nullptr;
+    /// A call's result takes the place of its arguments.
+    void replaceTop(std::ptrdiff_t count, std::int32_t number) {
+        top_ -= count;
+        push(number);
     }
     const tvarlist::Variable* target() const { return target_; }
     /// The variable that the previous token named.
@@ -181,10 +180,6 @@ private:
         if (count > top_ - bottom_)
             throw StoryFault();
         return top_ - count;
-    }
-    void replaceTop(std::ptrdiff_t count, std::int32_t number) {
-        top_ -= count;
-        push(number);
     }
     /// The two topmost give way to the result.
     template <class Calculation>
@@ -290,15 +285,21 @@ void Evaluation::store(const Place& place, const Value& value) {
                 return true;
             counted.outcome = Counted::Outcome::HandedOver;
             counted.position = static_cast<std::uint16_t>(&token - tokens.data());
-            // Nothing of the counting but its numbers leaves this function, so that it can stay in registers.
-            handOver(counting.numbers(), counting.target(), counting.last());
-            if (!callsStoryFunction(token))
+            tnode* function = storyFunctionNamed(token);
+            if (!function) {
+                handOver(counting.numbers(), counting.target(), counting.last());
                 return false;
-            ++counted.position;
-            if (const std::optional<std::size_t> count = takeBack(room)) {
-                counting.restart(*count);
+            }
+            Value result = callCounted(*function, counting.numbers());
+            const std::size_t arity = function->code->arguments.count();
+            if (!failed_ && result.isPlainNumber()) {
+                counting.replaceTop(arity, result.toInt());
                 return true;
             }
+            // Nothing of the counting but its numbers leaves this function, so that it can stay in registers.
+            handOver(counting.numbers().first(counting.numbers().size() - arity), counting.target(), nullptr);
+            push(std::move(result));
+            ++counted.position;
             return false;
         }
         case Token::Kind::Constant: counting.push(token.constant.toInt()); break;
@@ -335,28 +336,12 @@ void Evaluation::store(const Place& place, const Value& value) {
     lastVariable_ = last ? Place{context_, last->name, 0} : Place{};
 }
 
-/// After a call: counting goes on when all on the stack is a number again. Gives how many there are.
-[[gnu::noinline]] std::optional<std::size_t> Evaluation::takeBack(std::span<std::int32_t> room) {
-    if (failed_ || !stack_.back().isPlainNumber())
-        return std::nullopt;
-    const std::size_t count = depth();
-    for (std::size_t i = 0; i < count; ++i)
-        room[i] = stack_[base_ + i].toInt();
-    drop(count);
-    lastVariable_ = {};
-    return count;
-}
-
-/// A name that no list of variables has ever held, of a function, calls it as the general way does.
-[[gnu::noinline]] bool Evaluation::callsStoryFunction(const Token& token) {
+/// A function of that name, if no list of variables has ever held one: then the name stands for the function.
+tnode* Evaluation::storyFunctionNamed(const Token& token) const {
     if (token.name.variable.mayNameVariable())
-        return false;
+        return nullptr;
     tnode* function = context_->findUp(token.name.symbol);
-    if (!function || !function->isFunction())
-        return false;
-    lastVariable_ = {};
-    callStoryFunction(*function);
-    return true;
+    return function && function->isFunction() ? function : nullptr;
 }
 
 } // namespace orvel

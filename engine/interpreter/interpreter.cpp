@@ -59,6 +59,15 @@ Value tinterpreter::callFunction(tnode& node, Symbol name, std::span<const Value
 }
 
 Value tinterpreter::callFromExpression(ProgramLine line, tnode& function, std::span<const Value> arguments) {
+    return call(line, function, arguments);
+}
+
+Value tinterpreter::callFromExpression(ProgramLine line, tnode& function, std::span<const std::int32_t> arguments) {
+    return call(line, function, arguments);
+}
+
+template <class Argument>
+Value tinterpreter::call(ProgramLine line, tnode& function, std::span<const Argument> arguments) {
     const ScopedValue deeper(runtime_.callDepth, runtime_.callDepth + 1);
     const Activation activation(function);
     if (const auto error = function.code->arguments.bind(arguments, function.variables))

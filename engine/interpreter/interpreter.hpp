@@ -36,6 +36,7 @@ public:
     Value callFunction(tnode& node, Symbol name, std::span<const Value> arguments = {});
     /// The same for a function that is known. The arguments are read before any statement runs.
     Value callFromExpression(ProgramLine line, tnode& function, std::span<const Value> arguments);
+    Value callFromExpression(ProgramLine line, tnode& function, std::span<const std::int32_t> arguments);
 
 private:
     enum class LoopKind { For, Fetch, While, Do };
@@ -56,6 +57,8 @@ private:
     };
 
     // interpreter.cpp
+    template <class Argument>
+    Value call(ProgramLine line, tnode& function, std::span<const Argument> arguments);
     void runStatements(tnode& function);
     void runAimed(tnode& function, const tcode& statement);
     void execute(tnode& target, const tcode& statement);

@@ -8,19 +8,18 @@
 
 namespace orvel {
 
-/// How counting an expression ended. Small enough to come back in registers.
-struct Counted {
-    enum class Outcome : std::uint8_t { Number, Failed, HandedOver };
-
-    std::int32_t number = 0;
-    /// Where the general way goes on.
-    std::uint16_t position = 0;
-    Outcome outcome = Outcome::Number;
-};
-
 class Evaluation {
 public:
-    /// `failed` is the evaluator's flag.
+    /// Works out an expression in the context of a node; `failed` is the evaluator's flag. A failure is
+    /// reported and gives 0. Throws StoryFault, for the caller to word, when the expression leaves no value.
+    static Value evaluate(Runtime& runtime, bool& failed, ProgramLine line, tnode& context, const Formula& formula) {
+        const std::vector<Token>& tokens = formula.tokens(runtime.tree.symbols);
+        // An expression aimed at an object may go on in the calling function: it is never counted.
+        if (formula.mayCount() && !failed && !context.caller)
+            return count({runtime, failed, line, context}, tokens, formula.assigns());
+        return Evaluation(runtime, failed, line, context).runTokens(tokens, 0, formula.assigns());
+    }
+
     Evaluation(Runtime& runtime, bool& failed, ProgramLine line, tnode& context)
         : runtime_(runtime), tree_(runtime.tree), stack_(runtime.operands), base_(stack_.size()),
           failed_(failed), line_(line), context_(&context) {}
@@ -29,21 +28,16 @@ public:
     Evaluation(const Evaluation&) = delete;
     Evaluation& operator=(const Evaluation&) = delete;
 
-    Value run(const Formula& formula) {
-        const std::vector<Token>& tokens = formula.tokens(tree_.symbols);
-        // An expression aimed at an object may go on in the calling function: it is never counted.
-        if (!formula.mayCount() || failed_ || context_->caller)
-            return runTokens(tokens, 0, formula.assigns());
-        const Counted counted = count(tokens, formula.assigns());
-        switch (counted.outcome) {
-        case Counted::Outcome::Number: return Value(counted.number);
-        case Counted::Outcome::Failed: return {};
-        case Counted::Outcome::HandedOver: break;
-        }
-        return runTokens(tokens, counted.position, formula.assigns());
-    }
-
 private:
+    /// Where an expression is worked out, for what needs no evaluation of its own.
+    struct Site {
+        Runtime& runtime;
+        bool& failed;
+        ProgramLine line;
+        tnode& context;
+    };
+    Site site() { return {runtime_, failed_, line_, *context_}; }
+
     /// One element of a variable.
     struct Place {
         tnode* node = nullptr;
@@ -57,8 +51,9 @@ private:
     void act(const Token& token, bool mayBeTarget);
     Value expandLiteral(const Token& token);
     void fail(std::string_view message);
-    void failOperation();
-    [[noreturn]] void overflow();
+    void failOperation() { failOperation(site()); }
+    static void failOperation(const Site& site);
+    [[noreturn]] static void overflow(const Site& site);
 
     // names.cpp
     void pushName(const Token& token, bool mayBeTarget);
@@ -71,8 +66,9 @@ private:
     const Value* readVariable(const tnode& node, const Name& name, std::int32_t index);
     void pushOtherName(const Token& token, std::int32_t index, tnode& node, tnode* child);
     template <class Arguments>
-    Value callWith(tnode& function, Arguments arguments);
+    static Value callWith(const Site& site, tnode& function, Arguments arguments);
     void callStoryFunction(tnode& function);
+    static Value callCounted(const Site& site, tnode& function, std::span<const std::int32_t> numbers);
     void callBuiltin(const tafunction& builtin, tnode& node, const Place& lastArgument);
 
     // operators.cpp
@@ -81,11 +77,11 @@ private:
     void combine(Operator op);
     std::int32_t step(std::int32_t amount);
     static void store(const Place& place, const Value& value);
-    Counted count(const std::vector<Token>& tokens, bool assigns);
-    void handOver(std::span<const std::int32_t> numbers, const tvarlist::Variable* target,
-                  const tvarlist::Variable* last);
-    tnode* storyFunctionNamed(const Token& token) const;
-    Value callCounted(tnode& function, std::span<const std::int32_t> arguments);
+    static Value count(const Site& site, const std::vector<Token>& tokens, bool assigns);
+    static Value goOn(const Site& site, const std::vector<Token>& tokens, std::size_t first, bool assigns,
+                      std::span<const std::int32_t> numbers, const tvarlist::Variable* target,
+                      const tvarlist::Variable* last, Value* result);
+    static tnode* storyFunctionNamed(const tnode& context, const Token& token);
 
     std::size_t depth() const { return stack_.size() - base_; }
 

@@ -82,12 +82,13 @@ void Evaluation::fail(std::string_view message) {
     runtime_.ReportError(line_, message);
 }
 
-void Evaluation::failOperation() {
-    fail(invalidOperation());
+void Evaluation::failOperation(const Site& site) {
+    site.failed = true;
+    site.runtime.ReportError(site.line, invalidOperation());
 }
 
-void Evaluation::overflow() {
-    failOperation();
+void Evaluation::overflow(const Site& site) {
+    failOperation(site);
     throw NestingOverflow();
 }
 

@@ -12,7 +12,7 @@ public:
     /// A failure is reported and gives 0. Throws StoryFault, for the caller to word, when the expression
     /// leaves no value at all.
     Value evaluate(ProgramLine line, tnode& context, const Formula& formula) {
-        return Evaluation(runtime_, failed_, line, context).run(formula);
+        return Evaluation::evaluate(runtime_, failed_, line, context, formula);
     }
 
     /// Once it has failed, an evaluator gives 0 for everything.

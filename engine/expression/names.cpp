@@ -68,8 +68,8 @@ tnode* Evaluation::followPart(tnode& node, const Name& part) {
 std::int32_t Evaluation::evaluateIndex(const Formula& index) {
     const ScopedValue deeper(runtime_.indexDepth, runtime_.indexDepth + 1);
     if (runtime_.indexDepth > maxNesting)
-        overflow();
-    return Evaluation(runtime_, failed_, line_, *context_).run(index).toInt();
+        overflow(site());
+    return evaluate(runtime_, failed_, line_, *context_, index).toInt();
 }
 
 /// Looks from the context up to the root, then in the owner's class, then from the caller up.
@@ -133,29 +133,32 @@ void Evaluation::pushOtherName(const Token& token, std::int32_t index, tnode& no
 /// Every call of a story function from an expression: the checks, the call and the type of its result.
 /// `arguments` gives as many as the function has parameters, or throws StoryFault when there are fewer.
 template <class Arguments>
-Value Evaluation::callWith(tnode& function, Arguments arguments) {
+Value Evaluation::callWith(const Site& site, tnode& function, Arguments arguments) {
+    Runtime& runtime = site.runtime;
+    tnode& context = site.context;
     // A runaway recursion with a large array would use up the memory long before it reaches its depth.
-    const std::size_t locals = (context_->caller ? context_->caller : context_)->variables.elementCount();
-    const ScopedValue waiting(runtime_.waitingLocals, runtime_.waitingLocals + locals);
-    if (runtime_.callDepth >= maxNesting || runtime_.waitingLocals > maxWaitingLocals)
-        overflow();
+    const std::size_t locals = (context.caller ? context.caller : &context)->variables.elementCount();
+    const ScopedValue waiting(runtime.waitingLocals, runtime.waitingLocals + locals);
+    if (runtime.callDepth >= maxNesting || runtime.waitingLocals > maxWaitingLocals)
+        overflow(site);
     // The call may aim statements of its own at the object that this expression is aimed at.
-    const ScopedValue keptCaller(context_->caller, context_->caller);
+    const ScopedValue keptCaller(context.caller, context.caller);
 
-    Value result = tinterpreter(runtime_).callFromExpression(line_, function,
-                                                             arguments(function.code->arguments.count()));
+    Value result = tinterpreter(runtime).callFromExpression(site.line, function,
+                                                            arguments(function.code->arguments.count()));
     result.setType(function.code->resultType);
     return result;
 }
 
 void Evaluation::callStoryFunction(tnode& function) {
-    Value result = callWith(function, [this](std::size_t arity) { return std::span<const Value>(top(arity)); });
+    Value result =
+        callWith(site(), function, [this](std::size_t arity) { return std::span<const Value>(top(arity)); });
     replaceTop(function.code->arguments.count(), std::move(result));
 }
 
 /// The same with the topmost of the numbers that an expression has counted.
-Value Evaluation::callCounted(tnode& function, std::span<const std::int32_t> numbers) {
-    return callWith(function, [numbers](std::size_t arity) {
+Value Evaluation::callCounted(const Site& site, tnode& function, std::span<const std::int32_t> numbers) {
+    return callWith(site, function, [numbers](std::size_t arity) {
         if (arity > numbers.size())
             throw StoryFault();
         return numbers.last(arity);

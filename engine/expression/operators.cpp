@@ -155,12 +155,12 @@ public:
 
     /// Throws StoryFault when the expression leaves nothing and assigns nothing. An expression that leaves
     /// nothing has assigned last, and its value is what the target got.
-    Counted result() const {
+    Value result() const {
         if (top_ != bottom_)
-            return {.number = top_[-1]};
+            return Value(top_[-1]);
         if (!target_)
             throw StoryFault();
-        return {.number = assigned_};
+        return Value(assigned_);
     }
 
     // What the general way needs to go on, and to give back.
@@ -170,6 +170,7 @@ public:
         top_ -= count;
         push(number);
     }
+    void drop(std::ptrdiff_t count) { top_ -= count; }
     const tvarlist::Variable* target() const { return target_; }
     /// The variable that the previous token named.
     const tvarlist::Variable* last() const { return last_; }
@@ -272,35 +273,36 @@ void Evaluation::store(const Place& place, const Value& value) {
 
 /// Most expressions in loops only count, and give the same as token by token without a single text. From
 /// the first name that is neither an integer variable of the context nor a story function giving an integer,
-/// the general way takes over with the numbers counted so far on the stack; `counted` tells where.
-[[gnu::flatten]] Counted Evaluation::count(const std::vector<Token>& tokens, bool assigns) {
+/// the general way takes over with the numbers counted so far on the stack. Until then no evaluation of the
+/// general way is made.
+[[gnu::flatten]] Value Evaluation::count(const Site& site, const std::vector<Token>& tokens, bool assigns) {
     std::array<std::int32_t, Formula::longestCount> room;
-    Counting counting(context_->variables, room);
-    Counted counted;
+    Counting counting(site.context.variables, room);
+    // Where the general way goes on, if it does, and the result of a call that it takes on.
+    const Token* rest = nullptr;
+    Value result;
+    bool called = false;
     // False where the general way takes over: at the token, or behind it.
     const auto take = [&](const Token& token) {
         switch (token.kind) {
         case Token::Kind::Name: {
             if (counting.pushVariable(token))
                 return true;
-            counted.outcome = Counted::Outcome::HandedOver;
-            counted.position = static_cast<std::uint16_t>(&token - tokens.data());
-            tnode* function = storyFunctionNamed(token);
+            tnode* function = storyFunctionNamed(site.context, token);
             if (!function) {
-                handOver(counting.numbers(), counting.target(), counting.last());
+                rest = &token;
                 return false;
             }
-            Value result = callCounted(*function, counting.numbers());
+            result = callCounted(site, *function, counting.numbers());
             const std::size_t arity = function->code->arguments.count();
-            if (!failed_ && result.isPlainNumber()) {
-                counting.replaceTop(arity, result.toInt());
-                return true;
+            if (site.failed || !result.isPlainNumber()) {
+                counting.drop(arity);
+                called = true;
+                rest = &token + 1;
+                return false;
             }
-            // Nothing of the counting but its numbers leaves this function, so that it can stay in registers.
-            handOver(counting.numbers().first(counting.numbers().size() - arity), counting.target(), nullptr);
-            push(std::move(result));
-            ++counted.position;
-            return false;
+            counting.replaceTop(arity, result.toInt());
+            return true;
         }
         case Token::Kind::Constant: counting.push(token.constant.toInt()); break;
         case Token::Kind::Operator: counting.apply(token.op); break;
@@ -309,38 +311,50 @@ void Evaluation::store(const Place& place, const Value& value) {
         return true;
     };
     try {
-        if (!take(tokens.front()))
-            return counted;
-        if (assigns)
-            counting.takeAsTarget();
-        for (auto token = tokens.begin() + 1; token != tokens.end(); ++token) {
-            if (!take(*token))
-                return counted;
+        if (take(tokens.front())) {
+            if (assigns)
+                counting.takeAsTarget();
+            for (auto token = tokens.begin() + 1; token != tokens.end() && take(*token); ++token) {
+            }
         }
     } catch (const StoryFault&) {
-        failOperation();
-        return {.outcome = Counted::Outcome::Failed};
+        failOperation(site);
+        return {};
     } catch (const Abort&) {
-        failed_ = true;
-        return {.outcome = Counted::Outcome::Failed};
+        site.failed = true;
+        return {};
     }
-    return counting.result();
+    if (!rest)
+        return counting.result();
+
+    // Out of reach of the handlers above: the general way reports its own failures.
+    return goOn(site, tokens, static_cast<std::size_t>(rest - tokens.data()), assigns, counting.numbers(),
+                counting.target(), called ? nullptr : counting.last(), called ? &result : nullptr);
 }
 
-/// Puts the numbers on the stack as the tokens before would have left them.
-[[gnu::noinline]] void Evaluation::handOver(std::span<const std::int32_t> numbers,
-                                            const tvarlist::Variable* target, const tvarlist::Variable* last) {
+/// Goes on from the token `first` as the tokens before would have left it: with the numbers on the stack, and
+/// on top of them the result of the call before, if there is one.
+[[gnu::noinline]] Value Evaluation::goOn(const Site& site, const std::vector<Token>& tokens, std::size_t first,
+                                         bool assigns, std::span<const std::int32_t> numbers,
+                                         const tvarlist::Variable* target, const tvarlist::Variable* last,
+                                         Value* result) {
+    Evaluation evaluation(site.runtime, site.failed, site.line, site.context);
     for (const std::int32_t number : numbers)
-        push(Value(number));
-    target_ = target ? Place{context_, target->name, 0} : Place{};
-    lastVariable_ = last ? Place{context_, last->name, 0} : Place{};
+        evaluation.push(Value(number));
+    if (result)
+        evaluation.push(std::move(*result));
+    if (target)
+        evaluation.target_ = {&site.context, target->name, 0};
+    if (last)
+        evaluation.lastVariable_ = {&site.context, last->name, 0};
+    return evaluation.runTokens(tokens, first, assigns);
 }
 
 /// A function of that name, if no list of variables has ever held one: then the name stands for the function.
-tnode* Evaluation::storyFunctionNamed(const Token& token) const {
+tnode* Evaluation::storyFunctionNamed(const tnode& context, const Token& token) {
     if (token.name.variable.mayNameVariable())
         return nullptr;
-    tnode* function = context_->findUp(token.name.symbol);
+    tnode* function = context.findUp(token.name.symbol);
     return function && function->isFunction() ? function : nullptr;
 }
 

@@ -11,6 +11,7 @@
 namespace orvel {
 
 struct Token;
+class tnode;
 
 class Formula {
 public:
@@ -69,6 +70,10 @@ struct Token {
     bool mayBeAttribute = false;
     /// Of a name: where it stood among the variables when it was last looked up as an integer variable.
     mutable std::uint16_t variableHint = 0;
+    /// Of a name: the node or function that it named last, from which node, and while the tree was as it was.
+    mutable const tnode* foundFrom = nullptr;
+    mutable tnode* found = nullptr;
+    mutable std::uint64_t foundEpoch = 0;
     Value constant;
     Name name;
     /// The parts in front of the last "." of a dotted name.

@@ -19,12 +19,23 @@ namespace orvel {
 class SuperLookup {
 public:
     explicit SuperLookup(tnode& node)
-        : ownLevel_(node.level, node.code ? node.code->classLevel : node.level),
-          ownersLevel_(required(node.parent()).level, node.level - 1) {}
+        : node_(node), owner_(required(node.parent())), nodeLevel_(node.level()), ownerLevel_(owner_.level()) {
+        node_.setLevel(node.code ? node.code->classLevel : nodeLevel_);
+        owner_.setLevel(node_.level() - 1);
+    }
+    ~SuperLookup() {
+        owner_.setLevel(ownerLevel_);
+        node_.setLevel(nodeLevel_);
+    }
+
+    SuperLookup(const SuperLookup&) = delete;
+    SuperLookup& operator=(const SuperLookup&) = delete;
 
 private:
-    ScopedValue<int> ownLevel_;
-    ScopedValue<int> ownersLevel_;
+    tnode& node_;
+    tnode& owner_;
+    int nodeLevel_;
+    int ownerLevel_;
 };
 
 class tinterpreter {
@@ -134,7 +145,11 @@ private:
     /// The values of a statement's parameters. A slot that it does not fill keeps its earlier value. A fourth
     /// parameter is evaluated for what it does, though no statement reads its value; one behind it never is.
     static constexpr std::size_t evaluatedParameterCount = 4;
-    std::array<Value, 3> slots_{Value(), Value(), Value()};
+    using Slots = std::array<Value, 3>;
+    /// Copied, not cleared: a fresh interpreter for every call from an expression, and a block cleared at
+    /// once is slow to start.
+    static inline const Slots freshSlots{};
+    Slots slots_ = freshSlots;
     Value result_;
 };
 

@@ -6,6 +6,7 @@ tnode::tnode(tnode* parent, NodeKind kind, Symbol name, UndoStack& undoStack)
     : variables(kind == NodeKind::Function ? nullptr : &undoStack), kind_(kind), name_(name),
       value_(ValueType::Object, name), parent_(parent), undoStack_(undoStack) {
     if (parent) {
+        ++lookupEpoch_;
         position_ = parent->children_.size();
         parent->children_.push_back(this);
         parent->childIndex_.append(name);
@@ -14,7 +15,7 @@ tnode::tnode(tnode* parent, NodeKind kind, Symbol name, UndoStack& undoStack)
 
 tnode* tnode::findChild(Symbol name) const {
     std::size_t position = childIndex_.find(name);
-    while (position != SymbolIndex::none && kind_ == NodeKind::Object && children_[position]->level > level)
+    while (position != SymbolIndex::none && kind_ == NodeKind::Object && children_[position]->level_ > level_)
         position = childIndex_.findBefore(name, position);
     return position == SymbolIndex::none ? nullptr : children_[position];
 }
@@ -29,7 +30,7 @@ tnode* tnode::findUp(Symbol name) const {
 
 void tnode::inheritState(tnode& from) {
     superclass = &from;
-    level = from.level + 1;
+    setLevel(from.level_ + 1);
     from.variables.copyTo(variables);
     editAttributes() = from.attributes();
 }

@@ -34,6 +34,9 @@ public:
     /// them: then it can be worked out on integers alone when its names are integer variables. Valid once it
     /// is cut.
     bool mayCount() const { return mayCount_; }
+    /// For one whose first name was no integer variable: most such names are members or globals, which
+    /// stay what they are, so it is not tried again.
+    void countNoMore() const { mayCount_ = false; }
     static constexpr std::size_t longestCount = 32;
 
 private:

@@ -16,7 +16,7 @@ public:
         const std::vector<Token>& tokens = formula.tokens(runtime.tree.symbols);
         // An expression aimed at an object may go on in the calling function: it is never counted.
         if (formula.mayCount() && !failed && !context.caller)
-            return count({runtime, failed, line, context}, tokens, formula.assigns());
+            return count({runtime, failed, line, context}, formula);
         return Evaluation(runtime, failed, line, context).runTokens(tokens, 0, formula.assigns());
     }
 
@@ -77,7 +77,7 @@ private:
     void combine(Operator op);
     std::int32_t step(std::int32_t amount);
     static void store(const Place& place, const Value& value);
-    static Value count(const Site& site, const std::vector<Token>& tokens, bool assigns);
+    static Value count(const Site& site, const Formula& formula);
     static Value goOn(const Site& site, const std::vector<Token>& tokens, std::size_t first, bool assigns,
                       std::span<const std::int32_t> numbers, const tvarlist::Variable* target,
                       const tvarlist::Variable* last, Value* result);

@@ -275,7 +275,9 @@ void Evaluation::store(const Place& place, const Value& value) {
 /// the first name that is neither an integer variable of the context nor a story function giving an integer,
 /// the general way takes over with the numbers counted so far on the stack. Until then no evaluation of the
 /// general way is made.
-[[gnu::flatten]] Value Evaluation::count(const Site& site, const std::vector<Token>& tokens, bool assigns) {
+[[gnu::flatten]] Value Evaluation::count(const Site& site, const Formula& formula) {
+    const std::vector<Token>& tokens = formula.tokens(site.runtime.tree.symbols);
+    const bool assigns = formula.assigns();
     std::array<std::int32_t, Formula::longestCount> room;
     Counting counting(site.context.variables, room);
     // Where the general way goes on, if it does, and the result of a call that it takes on.
@@ -328,6 +330,8 @@ void Evaluation::store(const Place& place, const Value& value) {
         return counting.result();
 
     // Out of reach of the handlers above: the general way reports its own failures.
+    if (rest == tokens.data())
+        formula.countNoMore();
     return goOn(site, tokens, static_cast<std::size_t>(rest - tokens.data()), assigns, counting.numbers(),
                 counting.target(), called ? nullptr : counting.last(), called ? &result : nullptr);
 }

@@ -186,13 +186,6 @@ void tinterpreter::execDeclaration(tnode& target, const tcode& statement) {
     }
 }
 
-/// A failure stops the function, but only after this statement has done its work with the value 0.
-[[gnu::flatten]] Value tinterpreter::evaluate(tnode& target, const tcode& statement, const Formula& formula) {
-    Value value = evaluator_.evaluate(statement.line, target, formula);
-    errorFlag_ |= evaluator_.failed();
-    return value;
-}
-
 [[gnu::flatten]] void tinterpreter::evalArgs(tnode& target, const tcode& statement) {
     try {
         const std::size_t count = std::min(statement.parameters.size(), evaluatedParameterCount);

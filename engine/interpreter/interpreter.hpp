@@ -74,7 +74,13 @@ private:
     void runAimed(tnode& function, const tcode& statement);
     void execute(tnode& target, const tcode& statement);
     void execDeclaration(tnode& target, const tcode& statement);
-    Value evaluate(tnode& target, const tcode& statement, const Formula& formula);
+    /// A failure stops the function, but only after this statement has done its work with the value 0.
+    /// Inline, as every loop pass goes through it.
+    Value evaluate(tnode& target, const tcode& statement, const Formula& formula) {
+        Value value = evaluator_.evaluate(statement.line, target, formula);
+        errorFlag_ |= evaluator_.failed();
+        return value;
+    }
     void evalArgs(tnode& target, const tcode& statement);
     tnode* resolveObject(const tnode& node, const Value& name, ProgramLine line);
     void fail(ProgramLine line, std::string_view message);

@@ -109,7 +109,9 @@ bool mayBeCounted(const Token& token) {
 
 } // namespace
 
-Formula::Formula(std::string postfix) : text_(std::move(postfix)) {}
+Formula::Formula(std::string postfix)
+    : text_(std::move(postfix)),
+      assigns_(!text_.empty() && isAssignment(static_cast<Operator>(text_.back()))) {}
 Formula::Formula(Formula&&) noexcept = default;
 Formula& Formula::operator=(Formula&&) noexcept = default;
 Formula::~Formula() = default;

@@ -22,7 +22,7 @@ public:
 
     const std::string& text() const { return text_; }
     /// Whether its last operator assigns, which makes a variable at its start the target.
-    bool assigns() const { return !text_.empty() && isAssignment(static_cast<Operator>(text_.back())); }
+    bool assigns() const { return assigns_; }
 
     const std::vector<Token>& tokens(SymbolTable& symbols) const {
         if (!isCut_)
@@ -43,6 +43,7 @@ private:
     void cut(SymbolTable& symbols) const;
 
     std::string text_;
+    bool assigns_;
     mutable std::vector<Token> tokens_;
     mutable bool isCut_ = false;
     mutable bool mayCount_ = false;

@@ -35,7 +35,8 @@ targslist::targslist(std::string_view text, ProgramLine line, SymbolTable& symbo
 }
 
 template <class Argument>
-std::optional<std::string> targslist::bindAll(std::span<const Argument> arguments, tvarlist& variables) const {
+std::optional<std::string> targslist::bindAll(std::span<const Argument> arguments,
+                                              tvarlist& variables) const {
     // As a rule the parameters are still there from the call before.
     std::size_t kept = 0;
     for (const tvarlist::Variable& variable : variables.layout()) {
@@ -47,7 +48,8 @@ std::optional<std::string> targslist::bindAll(std::span<const Argument> argument
     variables.truncate(kept);
 
     for (std::size_t i = kept; i < count(); ++i) {
-        const Value value = i < arguments.size() ? Value(arguments[i]) : defaultValueOfType(ValueType::String);
+        const Value value =
+            i < arguments.size() ? Value(arguments[i]) : defaultValueOfType(ValueType::String);
         if (auto error = variables.declare(parameters_[i].name, parameters_[i].type, value))
             return error;
     }
@@ -58,7 +60,8 @@ std::optional<std::string> targslist::bind(std::span<const Value> arguments, tva
     return bindAll(arguments, variables);
 }
 
-std::optional<std::string> targslist::bind(std::span<const std::int32_t> arguments, tvarlist& variables) const {
+std::optional<std::string> targslist::bind(std::span<const std::int32_t> arguments,
+                                           tvarlist& variables) const {
     return bindAll(arguments, variables);
 }
 

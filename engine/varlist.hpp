@@ -65,7 +65,9 @@ public:
         return holds(variable, index) ? &contents_.elements[variable.first + index].value : nullptr;
     }
     /// Every variable has an element 0.
-    const Value& firstValue(const Variable& variable) const { return contents_.elements[variable.first].value; }
+    const Value& firstValue(const Variable& variable) const {
+        return contents_.elements[variable.first].value;
+    }
     const Value* getValue(Symbol name, std::int32_t index = 0) const {
         const Variable* variable = find(name);
         return variable ? getValue(*variable, index) : nullptr;

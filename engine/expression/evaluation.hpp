@@ -12,7 +12,8 @@ class Evaluation {
 public:
     /// Works out an expression in the context of a node; `failed` is the evaluator's flag. A failure is
     /// reported and gives 0. Throws StoryFault, for the caller to word, when the expression leaves no value.
-    static Value evaluate(Runtime& runtime, bool& failed, ProgramLine line, tnode& context, const Formula& formula) {
+    static Value evaluate(Runtime& runtime, bool& failed, ProgramLine line, tnode& context,
+                          const Formula& formula) {
         const std::vector<Token>& tokens = formula.tokens(runtime.tree.symbols);
         // An expression aimed at an object may go on in the calling function: it is never counted.
         if (formula.mayCount() && !failed && !context.caller)
@@ -95,6 +96,7 @@ private:
     std::size_t depth() const { return stack_.size() - base_; }
 
     void push(const Value& value) { stack_.push_back(value); }
+    void push(Value&& value) { stack_.push_back(std::move(value)); }
 
     void pushElement(const Value& value, tnode& node, const Name& name, std::int32_t index) {
         push(value);

@@ -23,7 +23,8 @@ bool isVisibleToLiterals(Symbol variable, const tnode& context) {
 Value Evaluation::runTokens(const std::vector<Token>& tokens, std::size_t first, bool assigns) {
     try {
         bool mayBeTarget = assigns && first == 0;
-        for (auto token = tokens.begin() + static_cast<std::ptrdiff_t>(first); token != tokens.end(); ++token) {
+        for (auto token = tokens.begin() + static_cast<std::ptrdiff_t>(first); token != tokens.end();
+             ++token) {
             if (failed_)
                 break;
             act(*token, std::exchange(mayBeTarget, false));

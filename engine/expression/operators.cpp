@@ -125,28 +125,28 @@ public:
         case Operator::PreDecrement: replaceTop(1, step(-1)); break;
         case Operator::Assign: assign(top(2)[1]); break;
 
-        case Operator::Add: combine(std::plus<std::int64_t>()); break;
-        case Operator::Subtract: combine(std::minus<std::int64_t>()); break;
-        case Operator::Multiply: combine(std::multiplies<std::int64_t>()); break;
+        case Operator::Add: combine(std::plus<>()); break;
+        case Operator::Subtract: combine(std::minus<>()); break;
+        case Operator::Multiply: combine(std::multiplies<>()); break;
         case Operator::Divide: combine(quotient); break;
         case Operator::Remainder: combine(remainder); break;
-        case Operator::BitAnd: combine(std::bit_and<std::int64_t>()); break;
-        case Operator::BitOr: combine(std::bit_or<std::int64_t>()); break;
-        case Operator::BitXor: combine(std::bit_xor<std::int64_t>()); break;
+        case Operator::BitAnd: combine(std::bit_and<>()); break;
+        case Operator::BitOr: combine(std::bit_or<>()); break;
+        case Operator::BitXor: combine(std::bit_xor<>()); break;
         case Operator::ShiftLeft: combine(shiftedLeft); break;
         case Operator::ShiftRight: combine(shiftedRight); break;
-        case Operator::Equal: combine(std::equal_to<std::int64_t>()); break;
-        case Operator::NotEqual: combine(std::not_equal_to<std::int64_t>()); break;
-        case Operator::Less: combine(std::less<std::int64_t>()); break;
-        case Operator::Greater: combine(std::greater<std::int64_t>()); break;
-        case Operator::LessOrEqual: combine(std::less_equal<std::int64_t>()); break;
-        case Operator::GreaterOrEqual: combine(std::greater_equal<std::int64_t>()); break;
+        case Operator::Equal: combine(std::equal_to<>()); break;
+        case Operator::NotEqual: combine(std::not_equal_to<>()); break;
+        case Operator::Less: combine(std::less<>()); break;
+        case Operator::Greater: combine(std::greater<>()); break;
+        case Operator::LessOrEqual: combine(std::less_equal<>()); break;
+        case Operator::GreaterOrEqual: combine(std::greater_equal<>()); break;
         case Operator::And: combine(bothTrue); break;
         case Operator::Or: combine(eitherTrue); break;
 
-        case Operator::AddAssign: assign(calculated(std::plus<std::int64_t>())); break;
-        case Operator::SubtractAssign: assign(calculated(std::minus<std::int64_t>())); break;
-        case Operator::MultiplyAssign: assign(calculated(std::multiplies<std::int64_t>())); break;
+        case Operator::AddAssign: assign(calculated(std::plus<>())); break;
+        case Operator::SubtractAssign: assign(calculated(std::minus<>())); break;
+        case Operator::MultiplyAssign: assign(calculated(std::multiplies<>())); break;
         case Operator::DivideAssign: assign(calculated(quotient)); break;
         case Operator::RemainderAssign: assign(calculated(remainder)); break;
         }
@@ -338,8 +338,9 @@ void Evaluation::store(const Place& place, const Value& value) {
 
 /// Goes on from the token `first` as the tokens before would have left it: with the numbers on the stack, and
 /// on top of them the result of the call before, if there is one.
-[[gnu::noinline]] Value Evaluation::goOn(const Site& site, const std::vector<Token>& tokens, std::size_t first,
-                                         bool assigns, std::span<const std::int32_t> numbers,
+[[gnu::noinline]] Value Evaluation::goOn(const Site& site, const std::vector<Token>& tokens,
+                                         std::size_t first, bool assigns,
+                                         std::span<const std::int32_t> numbers,
                                          const tvarlist::Variable* target, const tvarlist::Variable* last,
                                          Value* result) {
     Evaluation evaluation(site.runtime, site.failed, site.line, site.context);

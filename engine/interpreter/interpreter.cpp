@@ -62,7 +62,8 @@ Value tinterpreter::callFromExpression(ProgramLine line, tnode& function, std::s
     return call(line, function, arguments);
 }
 
-Value tinterpreter::callFromExpression(ProgramLine line, tnode& function, std::span<const std::int32_t> arguments) {
+Value tinterpreter::callFromExpression(ProgramLine line, tnode& function,
+                                       std::span<const std::int32_t> arguments) {
     return call(line, function, arguments);
 }
 

@@ -19,7 +19,8 @@ namespace orvel {
 class SuperLookup {
 public:
     explicit SuperLookup(tnode& node)
-        : node_(node), owner_(required(node.parent())), nodeLevel_(node.level()), ownerLevel_(owner_.level()) {
+        : node_(node), owner_(required(node.parent())), nodeLevel_(node.level()),
+          ownerLevel_(owner_.level()) {
         node_.setLevel(node.code ? node.code->classLevel : nodeLevel_);
         owner_.setLevel(node_.level() - 1);
     }

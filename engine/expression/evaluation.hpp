@@ -4,6 +4,7 @@
 #include "engine/expression/builtins.hpp"
 #include "engine/runtime.hpp"
 
+#include <optional>
 #include <span>
 
 namespace orvel {
@@ -69,7 +70,8 @@ private:
     template <class Arguments>
     static Value callWith(const Site& site, tnode& function, Arguments arguments);
     void callStoryFunction(tnode& function);
-    static Value callCounted(const Site& site, tnode& function, std::span<const std::int32_t> numbers);
+    static std::optional<std::int32_t> callCounted(const Site& site, tnode& function,
+                                                   std::span<const std::int32_t> numbers);
     void callBuiltin(const tafunction& builtin, tnode& node, const Place& lastArgument);
 
     // operators.cpp
@@ -81,7 +83,7 @@ private:
     static Value count(const Site& site, const Formula& formula);
     static Value goOn(const Site& site, const std::vector<Token>& tokens, std::size_t first, bool assigns,
                       std::span<const std::int32_t> numbers, const tvarlist::Variable* target,
-                      const tvarlist::Variable* last, Value* result);
+                      const tvarlist::Variable* last, bool called);
     static tnode* storyFunctionNamed(const tnode& context, const Token& token);
     /// The child of that name from the node upwards, looked for again only when the tree may have changed.
     static tnode* findUp(const tnode& node, const Token& token) {

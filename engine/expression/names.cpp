@@ -156,13 +156,19 @@ void Evaluation::callStoryFunction(tnode& function) {
     replaceTop(function.code->arguments.count(), std::move(result));
 }
 
-/// The same with the topmost of the numbers that an expression has counted.
-Value Evaluation::callCounted(const Site& site, tnode& function, std::span<const std::int32_t> numbers) {
-    return callWith(site, function, [numbers](std::size_t arity) {
+/// The same with the topmost of the numbers that an expression has counted. Gives the result when counting
+/// can go on with it; otherwise leaves it on the stack of values, for the general way to take on.
+std::optional<std::int32_t> Evaluation::callCounted(const Site& site, tnode& function,
+                                                    std::span<const std::int32_t> numbers) {
+    Value result = callWith(site, function, [numbers](std::size_t arity) {
         if (arity > numbers.size())
             throw StoryFault();
         return numbers.last(arity);
     });
+    if (!site.failed && result.isPlainNumber())
+        return result.toInt();
+    site.runtime.operands.push_back(std::move(result));
+    return std::nullopt;
 }
 
 void Evaluation::callBuiltin(const tafunction& builtin, tnode& node, const Place& lastArgument) {

@@ -280,9 +280,8 @@ void Evaluation::store(const Place& place, const Value& value) {
     const bool assigns = formula.assigns();
     std::array<std::int32_t, Formula::longestCount> room;
     Counting counting(site.context.variables, room);
-    // Where the general way goes on, if it does, and the result of a call that it takes on.
+    // Where the general way goes on, if it does, and whether it takes on a call's result.
     const Token* rest = nullptr;
-    Value result;
     bool called = false;
     // False where the general way takes over: at the token, or behind it.
     const auto take = [&](const Token& token) {
@@ -295,15 +294,15 @@ void Evaluation::store(const Place& place, const Value& value) {
                 rest = &token;
                 return false;
             }
-            result = callCounted(site, *function, counting.numbers());
+            const std::optional<std::int32_t> result = callCounted(site, *function, counting.numbers());
             const std::size_t arity = function->code->arguments.count();
-            if (site.failed || !result.isPlainNumber()) {
+            if (!result) {
                 counting.drop(arity);
                 called = true;
                 rest = &token + 1;
                 return false;
             }
-            counting.replaceTop(arity, result.toInt());
+            counting.replaceTop(arity, *result);
             return true;
         }
         case Token::Kind::Constant: counting.push(token.constant.toInt()); break;
@@ -333,16 +332,21 @@ void Evaluation::store(const Place& place, const Value& value) {
     if (rest == tokens.data())
         formula.countNoMore();
     return goOn(site, tokens, static_cast<std::size_t>(rest - tokens.data()), assigns, counting.numbers(),
-                counting.target(), called ? nullptr : counting.last(), called ? &result : nullptr);
+                counting.target(), called ? nullptr : counting.last(), called);
 }
 
 /// Goes on from the token `first` as the tokens before would have left it: with the numbers on the stack, and
-/// on top of them the result of the call before, if there is one.
+/// on top of them the result of the call before, if it left one there.
 [[gnu::noinline]] Value Evaluation::goOn(const Site& site, const std::vector<Token>& tokens,
                                          std::size_t first, bool assigns,
                                          std::span<const std::int32_t> numbers,
                                          const tvarlist::Variable* target, const tvarlist::Variable* last,
-                                         Value* result) {
+                                         bool called) {
+    std::optional<Value> result;
+    if (called) {
+        result = std::move(site.runtime.operands.back());
+        site.runtime.operands.pop_back();
+    }
     Evaluation evaluation(site.runtime, site.failed, site.line, site.context);
     for (const std::int32_t number : numbers)
         evaluation.push(Value(number));

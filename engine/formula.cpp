@@ -83,8 +83,9 @@ Token readToken(const std::string& text, SymbolTable& symbols) {
     Token token;
     try {
         if (isLetter(text.front()) || text.front() == '_') {
-            token.text = text;
             ttokenizer parts(text, ".", quotesAndIndexes);
+            if (parts.tokenCount() > 1)
+                token.text = text;
             for (std::size_t i = 1; i < parts.tokenCount(); ++i)
                 token.path.push_back(readName(parts.nextToken(), symbols));
             readLastPart(parts.nextToken(), token, symbols);
@@ -109,9 +110,7 @@ bool mayBeCounted(const Token& token) {
 
 } // namespace
 
-Formula::Formula(std::string postfix)
-    : text_(std::move(postfix)),
-      assigns_(!text_.empty() && isAssignment(static_cast<Operator>(text_.back()))) {}
+Formula::Formula(std::string postfix) : text_(std::move(postfix)) {}
 Formula::Formula(Formula&&) noexcept = default;
 Formula& Formula::operator=(Formula&&) noexcept = default;
 Formula::~Formula() = default;
@@ -125,6 +124,7 @@ void Formula::cut(SymbolTable& symbols) const {
     }
     mayCount_ =
         !tokens_.empty() && tokens_.size() <= longestCount && std::ranges::all_of(tokens_, mayBeCounted);
+    assigns_ = !text_.empty() && isAssignment(static_cast<Operator>(text_.back()));
     isCut_ = true;
 }
 

@@ -11,7 +11,6 @@
 namespace orvel {
 
 struct Token;
-class tnode;
 
 class Formula {
 public:
@@ -21,7 +20,8 @@ public:
     ~Formula();
 
     const std::string& text() const { return text_; }
-    /// Whether its last operator assigns, which makes a variable at its start the target.
+    /// Whether its last operator assigns, which makes a variable at its start the target. Valid once it is
+    /// cut.
     bool assigns() const { return assigns_; }
 
     const std::vector<Token>& tokens(SymbolTable& symbols) const {
@@ -43,8 +43,8 @@ private:
     void cut(SymbolTable& symbols) const;
 
     std::string text_;
-    bool assigns_;
     mutable std::vector<Token> tokens_;
+    mutable bool assigns_ = false;
     mutable bool isCut_ = false;
     mutable bool mayCount_ = false;
 };
@@ -74,16 +74,12 @@ struct Token {
     bool mayBeAttribute = false;
     /// Of a name: where it stood among the variables when it was last looked up as an integer variable.
     mutable std::uint16_t variableHint = 0;
-    /// Of a name: the node or function that it named last, from which node, and while the tree was as it was.
-    mutable const tnode* foundFrom = nullptr;
-    mutable tnode* found = nullptr;
-    mutable std::uint64_t foundEpoch = 0;
     Value constant;
     Name name;
     /// The parts in front of the last "." of a dotted name.
     std::vector<Name> path;
     std::vector<LiteralPiece> pieces;
-    /// As written, for error reports.
+    /// Of a dotted name: the whole as written, for error reports.
     std::string text;
 };
 

@@ -85,15 +85,6 @@ private:
                       std::span<const std::int32_t> numbers, const tvarlist::Variable* target,
                       const tvarlist::Variable* last, bool called);
     static tnode* storyFunctionNamed(const tnode& context, const Token& token);
-    /// The child of that name from the node upwards, looked for again only when the tree may have changed.
-    static tnode* findUp(const tnode& node, const Token& token) {
-        if (token.foundFrom != &node || token.foundEpoch != tnode::lookupEpoch()) {
-            token.found = node.findUp(token.name.symbol);
-            token.foundFrom = &node;
-            token.foundEpoch = tnode::lookupEpoch();
-        }
-        return token.found;
-    }
 
     std::size_t depth() const { return stack_.size() - base_; }
 

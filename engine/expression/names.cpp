@@ -19,7 +19,7 @@ constexpr std::size_t maxWaitingLocals = 10 * maxArraySize;
         return;
 
     if (!pushVariable(token.name, index)) {
-        pushOtherName(token, index, *context_, findUp(*context_, token));
+        pushOtherName(token, index, *context_, context_->findUp(token.name.symbol));
     } else if (mayBeTarget) {
         target_ = lastVariable_;
         // In `lampe.x = y` the right-hand side belongs to the function that the statement stands in.

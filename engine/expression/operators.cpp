@@ -363,7 +363,7 @@ void Evaluation::store(const Place& place, const Value& value) {
 tnode* Evaluation::storyFunctionNamed(const tnode& context, const Token& token) {
     if (token.name.variable.mayNameVariable())
         return nullptr;
-    tnode* function = findUp(context, token);
+    tnode* function = context.findUp(token.name.symbol);
     return function && function->isFunction() ? function : nullptr;
 }
 

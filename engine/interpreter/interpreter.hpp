@@ -19,24 +19,12 @@ namespace orvel {
 class SuperLookup {
 public:
     explicit SuperLookup(tnode& node)
-        : node_(node), owner_(required(node.parent())), nodeLevel_(node.level()),
-          ownerLevel_(owner_.level()) {
-        node_.setLevel(node.code ? node.code->classLevel : nodeLevel_);
-        owner_.setLevel(node_.level() - 1);
-    }
-    ~SuperLookup() {
-        owner_.setLevel(ownerLevel_);
-        node_.setLevel(nodeLevel_);
-    }
-
-    SuperLookup(const SuperLookup&) = delete;
-    SuperLookup& operator=(const SuperLookup&) = delete;
+        : ownLevel_(node.level, node.code ? node.code->classLevel : node.level),
+          ownersLevel_(required(node.parent()).level, node.level - 1) {}
 
 private:
-    tnode& node_;
-    tnode& owner_;
-    int nodeLevel_;
-    int ownerLevel_;
+    ScopedValue<int> ownLevel_;
+    ScopedValue<int> ownersLevel_;
 };
 
 class tinterpreter {

@@ -55,7 +55,7 @@ void ProgramTree::inherit(tnode& subclass, tnode& superclass, ProgramLine line) 
     for (const tnode* function : superclass.children()) {
         tnode& copy = addChild(subclass, NodeKind::Function, function->symbol());
         copy.code = function->code;
-        copy.setLevel(function->level());
+        copy.level = function->level;
     }
 }
 
@@ -68,13 +68,13 @@ ProgramTree::NewFunction ProgramTree::addFunction(tnode& parent, std::string_vie
     FunctionCode& code = functions_.emplace_back();
     code.resultType = resultType;
     code.arguments = targslist(parameters, line, symbols);
-    code.classLevel = parent.level();
+    code.classLevel = parent.level;
 
     spend(sizeof(tnode), line);
     const bool overrides = parent.findChild(name) != nullptr;
     tnode& function = addChild(parent, NodeKind::Function, name);
     function.code = &code;
-    function.setLevel(overrides ? parent.level() : 0);
+    function.level = overrides ? parent.level : 0;
     return {function, code};
 }
 

@@ -6,7 +6,6 @@ tnode::tnode(tnode* parent, NodeKind kind, Symbol name, UndoStack& undoStack)
     : variables(kind == NodeKind::Function ? nullptr : &undoStack), kind_(kind), name_(name),
       value_(ValueType::Object, name), parent_(parent), undoStack_(undoStack) {
     if (parent) {
-        ++lookupEpoch_;
         position_ = parent->children_.size();
         parent->children_.push_back(this);
         parent->childIndex_.append(name);
@@ -15,7 +14,7 @@ tnode::tnode(tnode* parent, NodeKind kind, Symbol name, UndoStack& undoStack)
 
 tnode* tnode::findChild(Symbol name) const {
     std::size_t position = childIndex_.find(name);
-    while (position != SymbolIndex::none && kind_ == NodeKind::Object && children_[position]->level_ > level_)
+    while (position != SymbolIndex::none && kind_ == NodeKind::Object && children_[position]->level > level)
         position = childIndex_.findBefore(name, position);
     return position == SymbolIndex::none ? nullptr : children_[position];
 }
@@ -30,7 +29,7 @@ tnode* tnode::findUp(Symbol name) const {
 
 void tnode::inheritState(tnode& from) {
     superclass = &from;
-    setLevel(from.level_ + 1);
+    level = from.level + 1;
     from.variables.copyTo(variables);
     editAttributes() = from.attributes();
 }

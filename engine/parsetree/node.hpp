@@ -37,16 +37,6 @@ public:
     tnode* findChild(Symbol name) const;
     /// The same here or in the nearest ancestor that has one.
     tnode* findUp(Symbol name) const;
-    /// Changes whenever what the two find may change: when a node is made, or a level changes.
-    static std::uint64_t lookupEpoch() { return lookupEpoch_; }
-
-    /// Of an object: the number of its superclasses, lowered while `super` looks for something in it.
-    /// Of a function: the level of the class in which it overrides another, else 0.
-    int level() const { return level_; }
-    void setLevel(int level) {
-        level_ = level;
-        ++lookupEpoch_;
-    }
     /// What a function belongs to; any other node is its own owner.
     tnode& owner() { return isFunction() ? *parent_ : *this; }
 
@@ -80,6 +70,9 @@ public:
     tnode* superclass = nullptr;
     /// The function that last aimed a statement at this object.
     tnode* caller = nullptr;
+    /// Of an object: the number of its superclasses, lowered while `super` looks for something in it.
+    /// Of a function: the level of the class in which it overrides another, else 0.
+    int level = 0;
     /// Which of its names the command parser matched last.
     std::int32_t aliasIndex = 0;
     /// `fetch` passes it over.
@@ -97,10 +90,7 @@ private:
         bool used = false;
     };
 
-    static inline std::uint64_t lookupEpoch_ = 0;
-
     NodeKind kind_;
-    int level_ = 0;
     Symbol name_;
     Value value_;
     tnode* parent_;

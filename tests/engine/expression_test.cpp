@@ -67,6 +67,27 @@ TEST_F(Expressions, CountWithLocalIntegersAsWithAnyValue) {
                          });
 }
 
+// Counting goes on through calls of story functions, and from a name that is no integer local, or a result
+// that is no integer, the rest goes the general way with what was counted: nothing may tell where that
+// happened.
+TEST_F(Expressions, CountThroughCallsAndHandTheRestOverAnywhere) {
+    expectStatements(
+        "int g = 5; int twice(int x) { return(x*2); } string text(int x) { return(x); }"
+        "int down(int n) { int a = n; if (n > 0) { a = a + down(n-1); } return(a); }"
+        "int two(int x, int y) { return(x*10+y); }",
+        {
+            {"int a=3, b; b=a+twice(a)*2; write(b);", "15"},
+            {"int a=3, b; b=a+text(a); write(b);", "33"},
+            {"int a=3, b; b=a*2+g; write(b); b=g+a; write(b);", "118"},
+            {"int a=2, b; b=a+twice(a++)+a; write(b); write(a);", "93"},
+            {"int a=4, b; b=down(a)+a; write(b); write(a);", "3144"},
+            {"int a; a=twice(3); write(a); a=text(4)+1; write(a); a=a+1; write(a);", "64142"},
+            {"int a=6, b; b=a>2?twice(a):text(a); write(b); b=a<2?twice(a):text(a); write(b);", "126"},
+            {"int a=1, b; b=two(a); write(b);", error("ungültige Operation")},
+            {"int a=1, b; b=a+two(a); write(b);", error("ungültige Operation")},
+        });
+}
+
 TEST_F(Expressions, TreatEveryValueAsAText) {
     expectValues("string eins=\"1\", zehn=\"10\", null=\"05\"; int summe=1+2;", {
                                                                                     {"eins+2", "12"},

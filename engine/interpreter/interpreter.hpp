@@ -140,7 +140,8 @@ private:
     /// The values of a statement's parameters. A slot that it does not fill keeps its earlier value. A fourth
     /// parameter is evaluated for what it does, though no statement reads its value; one behind it never is.
     static constexpr std::size_t evaluatedParameterCount = 4;
-    using Slots = std::array<Value, 3>;
+    static constexpr std::size_t parameterSlotCount = 3;
+    using Slots = std::array<Value, parameterSlotCount>;
     /// Copied, not cleared: a fresh interpreter for every call from an expression, and a block cleared at
     /// once is slow to start.
     static inline const Slots freshSlots{};
